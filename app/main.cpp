@@ -1,0 +1,20 @@
+// Start-up: the main window first, so that closing it ends the program, then the About window, hidden.
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
+
+    TForm1 form1;
+    TForm2 form2;
+    form1.show();
+    return app.exec();
+}

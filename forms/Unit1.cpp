@@ -1,0 +1,364 @@
+#include "Unit1.h"
+
+#include "TButton.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TShape.h"
+#include "Unit2.h"
+#include "fonts.h"
+#include "settings.h"
+#include "shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstring>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kBlack(0x00, 0x00, 0x00);
+
+constexpr int kWindowWidth = 669;
+constexpr int kWindowHeight = 547;
+
+static_assert(sizeof(settings::kWebAddress) <= sizeof(adresse_web),
+              "the web address must fit its buffer");
+
+QColor toColour(quiz::Rgb rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+quiz::Rgb toRgb(QColor c)
+{
+    return quiz::Rgb(c.red()) << 16 | quiz::Rgb(c.green()) << 8 | quiz::Rgb(c.blue());
+}
+
+QString qname(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QPixmap mapPicture()
+{
+    QPixmap map(QStringLiteral(":/assets/map.gif"));
+    if (map.isNull()) {
+        // Never start without a board: plain sea of the picture's size.
+        map = QPixmap(597, 548);
+        map.fill(kAqua);
+    }
+    return map;
+}
+
+QPixmap logoPicture()
+{
+    QPixmap logo(QStringLiteral(":/assets/logo.png"));
+    if (logo.isNull()) {
+        logo = QPixmap(32, 32);
+        logo.fill(kBlue);
+    }
+    return logo;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(std::make_unique<quiz::Quiz>(*this))
+{
+    if (!Form1)
+        Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quelmar"));
+    setFixedSize(kWindowWidth, kWindowHeight);
+    move(58, 13);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kAqua);
+    pal.setColor(QPalette::WindowText, kBlack);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(fonts::sansSerif(11));
+
+    buildControls();
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        byName_.insert(w->objectName(), w);
+    qApp->installEventFilter(this);
+    re_commencer->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    game_->FormCreate();
+}
+
+void TForm1::makeDot(int n)
+{
+    const quiz::Country &c = quiz::country(n);
+    auto *dot = new TShape(this, QString::fromStdString(quiz::Quiz::dotName(n)), {c.dotLeft, c.dotTop}, Qt::white);
+    connect(dot, &TShape::mouseUp, this, &TForm1::spMouseUp);
+}
+
+void TForm1::makeName(int n)
+{
+    const quiz::Country &c = quiz::country(n);
+    QFont font = c.font == quiz::LabelFont::SansSerif11 ? fonts::sansSerif(11, c.bold) : fonts::verdana(9, c.bold);
+    std::optional<QColor> box;
+    if (c.aquaBox)
+        box = kAqua;
+    new TLabel(this, QString::fromStdString(quiz::Quiz::labelName(n)), {c.labelLeft, c.labelTop},
+               QString::fromUtf8(c.caption), font, kBlack, box);
+}
+
+void TForm1::buildControls()
+{
+    // Children are created bottom first: later ones paint over earlier ones and get the mouse first.
+    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, mapPicture());
+
+    for (int n : {17, 14, 18, 42, 7, 15, 6, 12, 10, 22, 32, 34, 33, 36, 21, 20, 35, 4, 3, 23, 2,
+                  28, 13, 37, 25, 16, 38, 27, 26, 31, 24, 29, 9, 19, 39, 8, 41, 30, 1, 5, 11, 40})
+        makeDot(n);
+
+    const QFont bold11 = fonts::sansSerif(11, true);
+    question = new TLabel(this, QStringLiteral("question"), {5, 427}, QStringLiteral("Quelmar"),
+                          fonts::sansSerif(16, true), kYellow, kBlue);
+    messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
+                               QStringLiteral("Nombre d'erreurs : "), bold11, kPurple);
+    Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, kPurple);
+    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, logoPicture());
+    Logo->setCursor(Qt::PointingHandCursor);
+    pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
+                             palette().color(QPalette::WindowText), kYellow);
+    Shape1 = new TShape(this, QStringLiteral("Shape1"), {218, 513}, Qt::white);
+    Label1 = new TLabel(this, QStringLiteral("Label1"), {5, 515},
+                        QStringLiteral("Pour répondre, cliquer sur les points "), bold11, kBlue);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), {18, 409}, QStringLiteral(" bonne réponse "), bold11, kBlue);
+    Shape3 = new TShape(this, QStringLiteral("Shape3"), {5, 407}, QColor(0x00, 0xFF, 0x00));
+    Shape4 = new TShape(this, QStringLiteral("Shape4"), {5, 393}, QColor(0xFF, 0x00, 0x00));
+    Label3 = new TLabel(this, QStringLiteral("Label3"), {18, 395},
+                        QStringLiteral(" réponse donnée par l'ordinateur "), bold11, kBlue);
+
+    for (int n : {11, 2, 3, 16, 4, 8, 1, 5, 27, 23, 13, 29, 25, 37, 35, 20, 21, 26, 38, 30, 22, 9,
+                  39, 7, 24, 31, 28, 6, 10, 12, 18, 36, 32, 34, 33, 19, 17, 14, 15})
+        makeName(n);
+
+    essai = new TLabel(this, QStringLiteral("essai"), {5, 331}, QStringLiteral("essai n°"),
+                       fonts::sansSerif(13, true), kPurple);
+    for (int n : {42, 40, 41})
+        makeName(n);
+    messagereussi = new TLabel(this, QStringLiteral("messagereussi"), {5, 375},
+                               QStringLiteral("Nombre de bonnes réponses : "), bold11, kPurple);
+    Nbrreussi = new TLabel(this, QStringLiteral("Nbrreussi"), {180, 375}, QStringLiteral("0"), bold11, kPurple);
+
+    for (int n = 43; n <= 53; ++n)
+        makeDot(n);
+    for (int n = 43; n <= 53; ++n)
+        makeName(n);
+
+    Label4 = new TLabel(this, QStringLiteral("Label4"), {4, 38}, QString::fromUtf8(settings::kWebAddress),
+                        bold11, palette().color(QPalette::WindowText), kAqua);
+    Label4->setCursor(Qt::PointingHandCursor);
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{question, pays_a_voir, messageerreur, Nbrerreur,
+                                                            messagereussi, Nbrreussi, Label1})
+        hidden->hide();
+
+    // The five buttons lie above everything else, in tab order.
+    re_commencer = new TButton(this, QStringLiteral("re_commencer"), {5, 482, 88, 25}, QStringLiteral("&Commencer"));
+    boutonPasse = new TButton(this, QStringLiteral("boutonPasse"), {101, 482, 88, 25}, QStringLiteral("Je &passe"));
+    boutonVoir = new TButton(this, QStringLiteral("boutonVoir"), {5, 453, 66, 25}, QStringLiteral("&Voir ---->"));
+    BitBtn1 = new TButton(this, QStringLiteral("BitBtn1"), {196, 481, 75, 26}, QStringLiteral("&Fermer"));
+    Button1 = new TButton(this, QStringLiteral("Button1"), {42, 5, 75, 25}, QStringLiteral("À propos..."));
+    boutonPasse->setFont(fonts::sansSerif(11));
+    Button1->setFont(fonts::sansSerif(11));
+    const QIcon glyph(QStringLiteral(":/assets/fermer.png"));
+    if (!glyph.isNull()) {
+        BitBtn1->setIcon(glyph);
+        BitBtn1->setIconSize({18, 18});
+    }
+    boutonPasse->QWidget::setEnabled(false);
+    boutonVoir->QWidget::setEnabled(false);
+    for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1}) {
+        b->setShortcut({}); // access letters, alone or with Alt, are the window's job
+        b->raise();
+    }
+    setTabOrder(re_commencer, boutonPasse);
+    setTabOrder(boutonPasse, boutonVoir);
+    setTabOrder(boutonVoir, BitBtn1);
+    setTabOrder(BitBtn1, Button1);
+
+    connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
+    connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
+    connect(boutonVoir, &TButton::clicked, this, &TForm1::boutonVoirClick);
+    connect(BitBtn1, &TButton::clicked, this, &QWidget::close);
+    connect(Button1, &TButton::clicked, this, &TForm1::Button1Click);
+    connect(Label4, &TLabel::clicked, this, &TForm1::Label4Click);
+    connect(Logo, &TImage::clicked, this, &TForm1::LogoClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Aide1 = new QAction(QStringLiteral("Aide"), this);
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    PopupMenu1->addAction(Aide1);
+    addAction(Aide1); // F1 works whichever control has the focus
+    connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+}
+
+// --- handlers ---------------------------------------------------------------
+
+void TForm1::spMouseUp(TShape *sender)
+{
+    game_->spMouseUp(sender->objectName().toStdString());
+}
+
+void TForm1::Aide1Click()
+{
+    toolkit::shellOpen(this, "Quelmar.txt");
+}
+
+void TForm1::Label4Click()
+{
+    std::memcpy(adresse_web, settings::kWebAddress, sizeof(settings::kWebAddress));
+    toolkit::shellOpen(this, adresse_web);
+}
+
+void TForm1::LogoClick()
+{
+    if (Form2)
+        Form2->showAbout();
+}
+
+void TForm1::Button1Click()
+{
+    if (Form2)
+        Form2->showAbout();
+}
+
+// --- mouse and keyboard -----------------------------------------------------
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || w->window() != this)
+        return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    if (me->button() == Qt::LeftButton)
+        return false; // the pressed control keeps the left button until its release
+
+    // Right and middle releases go to what lies under the pointer, not to the pressed control.
+    const QPoint global = me->globalPosition().toPoint();
+    if (auto *target = qobject_cast<TShape *>(childAt(mapFromGlobal(global)));
+        target && target->isEnabled() && quiz::Quiz::dotNumber(target->objectName().toStdString()) != 0)
+        spMouseUp(target);
+    if (me->button() == Qt::RightButton)
+        PopupMenu1->popup(global);
+    return true;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Mouse-made requests are served at the right-button release instead.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
+        const QString typed = QKeySequence(event->key()).toString().toLower();
+        if (typed.size() == 1) {
+            for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1}) {
+                if (b->accessLetter() == typed[0] && b->isEnabled() && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// --- Board ------------------------------------------------------------------
+
+QWidget *TForm1::control(std::string_view name) const
+{
+    return byName_.value(qname(name));
+}
+
+TShape *TForm1::dot(int n) const
+{
+    return static_cast<TShape *>(control(quiz::Quiz::dotName(n)));
+}
+
+TLabel *TForm1::nameLabel(int n) const
+{
+    return static_cast<TLabel *>(control(quiz::Quiz::labelName(n)));
+}
+
+void TForm1::setColour(std::string_view name, quiz::Rgb colour)
+{
+    if (auto *shape = qobject_cast<TShape *>(control(name)))
+        shape->setBrushColor(toColour(colour));
+}
+
+quiz::Rgb TForm1::colour(std::string_view name) const
+{
+    auto *shape = qobject_cast<TShape *>(control(name));
+    return shape ? toRgb(shape->brushColor()) : quiz::kWhite;
+}
+
+void TForm1::setEnabled(std::string_view name, bool enabled)
+{
+    if (QWidget *w = control(name))
+        w->setEnabled(enabled);
+}
+
+void TForm1::setVisible(std::string_view name, bool visible)
+{
+    if (QWidget *w = control(name))
+        w->setVisible(visible);
+}
+
+void TForm1::setCaption(std::string_view name, std::string_view utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QWidget *w = control(name);
+    if (auto *label = qobject_cast<TLabel *>(w)) {
+        label->setCaption(text);
+    } else if (auto *button = qobject_cast<TButton *>(w)) {
+        button->setText(text);
+        button->setShortcut({});
+    }
+}
+
+std::string TForm1::caption(std::string_view name) const
+{
+    QWidget *w = control(name);
+    if (auto *label = qobject_cast<TLabel *>(w))
+        return label->caption().toStdString();
+    if (auto *button = qobject_cast<TButton *>(w))
+        return button->text().toStdString();
+    return {};
+}

@@ -1,0 +1,139 @@
+#include "Unit2.h"
+
+#include "TButton.h"
+#include "TLabel.h"
+#include "fonts.h"
+#include "settings.h"
+#include "shell.h"
+
+#include <QKeyEvent>
+
+#include <cstring>
+
+char adresse_web[204];
+char adresse_mail[204];
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+static_assert(sizeof(settings::kAuthorMailLink) <= sizeof(adresse_mail),
+              "the author's mail link must fit its buffer");
+static_assert(sizeof(settings::kMapCreditAddress) <= sizeof(adresse_web),
+              "the map credit's address must fit its buffer");
+
+QFont labelFont(bool underline)
+{
+    QFont f = fonts::sansSerif(11);
+    f.setUnderline(underline);
+    return f;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Auteur"));
+    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+    setFixedSize(369, 244);
+    move(245, 146);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kNavy);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    Label2 = new TLabel(this, QStringLiteral("Label2"), {147, 99},
+                        QString::fromUtf8(settings::kAuthorCredit), labelFont(true), kLime, kNavy);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setMouseTracking(true);
+    Label1 = new TLabel(this, QStringLiteral("Label1"), {111, 131}, QStringLiteral("Fond de carte :"),
+                        labelFont(false), kAqua, kNavy);
+    Label7 = new TLabel(this, QStringLiteral("Label7"), {97, 99}, QStringLiteral("Auteur :"),
+                        labelFont(false), kAqua, kNavy);
+    Label8 = new TLabel(this, QStringLiteral("Label8"), {192, 131},
+                        QString::fromUtf8(settings::kMapCredit), labelFont(true), kLime, kNavy);
+    Label8->setCursor(Qt::PointingHandCursor);
+    Label8->setMouseTracking(true);
+    Button1 = new TButton(this, QStringLiteral("Button1"), {147, 202, 75, 25}, QStringLiteral("&Retour"));
+    Button1->setFont(labelFont(false));
+    Button1->setShortcut({}); // the window handles its access letter itself
+
+    connect(Label2, &TLabel::clicked, this, &TForm2::Label2Click);
+    connect(Label8, &TLabel::clicked, this, &TForm2::Label8Click);
+    connect(Label2, &TLabel::mouseMoved, this, &TForm2::Label2MouseMove);
+    connect(Label8, &TLabel::mouseMoved, this, &TForm2::Label8MouseMove);
+    connect(Button1, &TButton::clicked, this, &TForm2::Button1Click);
+
+    Button1->setFocus();
+    if (!Form2)
+        Form2 = this;
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::showAbout()
+{
+    show();
+    raise();
+    activateWindow();
+    Button1->setFocus();
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+}
+
+void TForm2::Label8Click()
+{
+    std::memcpy(adresse_web, settings::kMapCreditAddress, sizeof(settings::kMapCreditAddress));
+    toolkit::shellOpen(this, adresse_web);
+}
+
+void TForm2::Label2Click()
+{
+    std::memcpy(adresse_mail, settings::kAuthorMailLink, sizeof(settings::kAuthorMailLink));
+    toolkit::shellOpen(this, adresse_mail);
+}
+
+void TForm2::Label2MouseMove()
+{
+    Label2->setFontColour(kRed);
+}
+
+void TForm2::Label8MouseMove()
+{
+    Label8->setFontColour(kRed);
+}
+
+void TForm2::FormMouseMove()
+{
+    Label2->setFontColour(kLime);
+    Label8->setFontColour(kLime);
+}
+
+void TForm2::mouseMoveEvent(QMouseEvent *)
+{
+    FormMouseMove();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((mods == Qt::NoModifier || mods == Qt::AltModifier) && event->key() == Qt::Key_R
+        && Button1->isEnabled()) {
+        Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

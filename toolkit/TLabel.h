@@ -1,0 +1,41 @@
+// A label that sizes itself to its text, keeps its top-left corner, and never wraps.
+// Lines break only at '\r' and are centred in the label's width.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class TLabel : public QWidget {
+    Q_OBJECT
+public:
+    TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QString &caption,
+           const QFont &font, QColor textColour, std::optional<QColor> box = std::nullopt);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    QColor fontColour() const { return colour_; }
+    void setFontColour(QColor colour); // repaints only when the colour changes
+
+signals:
+    void clicked();    // left press and release both inside the label
+    void mouseMoved(); // needs mouse tracking
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString caption_;
+    QStringList lines_;
+    QColor colour_;
+    std::optional<QColor> box_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,54 @@
+#include "TShape.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TShape::TShape(QWidget *parent, const QString &name, QPoint topLeft, QColor fill)
+    : QWidget(parent), fill_(fill)
+{
+    setObjectName(name);
+    setGeometry(topLeft.x(), topLeft.y(), kWidth, kHeight);
+    followEnabled();
+}
+
+void TShape::setBrushColor(QColor colour)
+{
+    if (colour == fill_)
+        return;
+    fill_ = colour;
+    update(0, 4, kWidth, kWidth);
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(fill_);
+    // The stroked rectangle is one pixel larger than the QRect: 9 x 9 from row 4.
+    p.drawEllipse(QRect(0, 4, kWidth - 1, kWidth - 1));
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A left press holds the mouse, so this fires for the pressed dot wherever the release is.
+    if (event->button() == Qt::LeftButton && isEnabled())
+        emit mouseUp(this);
+}
+
+void TShape::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        followEnabled();
+    QWidget::changeEvent(event);
+}
+
+void TShape::followEnabled()
+{
+    // Qt swallows clicks on disabled widgets; a disabled dot must let them reach what lies beneath.
+    const bool on = isEnabled();
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}

@@ -1,0 +1,30 @@
+// A 9 x 17 dot: a 9-pixel circle with a 1-pixel black outline, centred in its rectangle.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 9;
+    static constexpr int kHeight = 17;
+
+    TShape(QWidget *parent, const QString &name, QPoint topLeft, QColor fill);
+
+    QColor brushColor() const { return fill_; }
+    void setBrushColor(QColor colour);
+
+signals:
+    // Left-button release; the window routes the other buttons by pointer position.
+    void mouseUp(TShape *sender);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void followEnabled();
+    QColor fill_;
+};

@@ -1,0 +1,40 @@
+#include "shell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace toolkit {
+namespace {
+
+void desktopOpen(QWidget *, const QString &target)
+{
+    const QUrl address(target, QUrl::StrictMode);
+    // One-letter schemes would be drive letters elsewhere; here anything without a real
+    // scheme is a file name in the current directory, and nothing else is searched.
+    const bool isAddress = address.isValid() && address.scheme().size() > 1;
+    const QUrl url = isAddress ? address : QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+    QDesktopServices::openUrl(url); // the outcome is the desktop's business
+}
+
+Opener &current()
+{
+    static Opener opener = desktopOpen;
+    return opener;
+}
+
+} // namespace
+
+void shellOpen(QWidget *owner, const char *target)
+{
+    current()(owner, QString::fromUtf8(target));
+}
+
+Opener setOpener(Opener opener)
+{
+    Opener previous = std::move(current());
+    current() = opener ? std::move(opener) : Opener(desktopOpen);
+    return previous;
+}
+
+} // namespace toolkit
