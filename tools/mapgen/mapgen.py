@@ -1,0 +1,737 @@
+#!/usr/bin/python3
+"""Draws the quiz's political map of Africa and its small pictures.
+
+    /usr/bin/python3 tools/mapgen/mapgen.py           # writes assets/
+    /usr/bin/python3 tools/mapgen/mapgen.py --check   # checks the committed assets/
+
+Everything is drawn pixel by pixel into palette images: no antialiasing, so
+the map holds only the colours listed below.
+"""
+
+import argparse
+import json
+import math
+import os
+import re
+import subprocess
+import sys
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+ASSETS = os.path.join(ROOT, 'assets')
+TABLE = os.path.join(ROOT, 'quiz', 'countries.cpp')
+TOPOJSON = os.path.join(HERE, 'node_modules', 'world-atlas', 'countries-50m.json')
+CACHE = os.path.join(HERE, '.cache')
+
+W, H = 597, 548
+
+# Lambert azimuthal equal-area on the unit sphere, centred on the equator at
+# 23.407 E, then scaled so that the quiz's fixed dots fall in their countries.
+LON0 = 23.407
+SX, X0 = 454.079, 381.463
+SY, Y0 = 438.391, 282.5
+EQUATOR_ROW = 282
+TROPIC = 23.4367
+
+# Colours, RGB.
+SEA = (0x00, 0xFF, 0xFF)
+BLACK = (0x00, 0x00, 0x00)
+BORDER = (0xFF, 0x00, 0x33)
+FOREIGN = (0x00, 0x80, 0x80)
+ARROW = (0x00, 0x00, 0xFF)
+SAHARA = (0xC0, 0xC0, 0xC0)  # Western Sahara: not a quiz country, a fill no country uses
+PURPLE = (0x80, 0x00, 0x80)
+PASTELS = [
+    (0xD6, 0xEF, 0x69),  # yellow-green
+    (0xEF, 0xBE, 0xDE),  # pink
+    (0xFF, 0xDF, 0xC6),  # peach
+    (0xFF, 0xFF, 0x99),  # light yellow
+    (0xAD, 0xDF, 0xE7),  # pale blue
+    (0x33, 0xCC, 0xCC),  # turquoise
+    (0x80, 0x80, 0xFF),  # lavender
+    (0xFF, 0xC7, 0x84),  # light orange
+    (0xAE, 0xAE, 0x5E),  # olive
+    (0x4A, 0xA5, 0xFF),  # blue
+]
+# Green 00FF00 is kept off the map: a dot the player found turns that very
+# colour and would vanish into a green country.
+FILLS = PASTELS + [PURPLE]
+MAP_COLOURS = [SEA, BLACK, BORDER, FOREIGN, ARROW, SAHARA] + FILLS
+
+# Quiz number -> Natural Earth names drawn as that country.
+COUNTRIES = {
+    1: ['Niger'], 2: ['Botswana'], 3: ['Mali'], 4: ['Namibia'],
+    5: ['Central African Rep.'], 6: ['Liberia'], 7: ['Nigeria'], 8: ['Gambia'],
+    9: ['South Africa'], 10: ["Côte d'Ivoire"], 11: ['Kenya'], 12: ['Chad'],
+    13: ['Dem. Rep. Congo'], 14: ['Sudan', 'S. Sudan'], 15: ['Algeria'],
+    16: ['Angola'], 17: ['Egypt'], 18: ['Libya'], 19: ['Djibouti'],
+    20: ['Tanzania'], 21: ['Burundi'], 22: ['Rwanda'], 23: ['Morocco'],
+    24: ['Lesotho'], 25: ['Eq. Guinea'], 26: ['Zimbabwe'], 27: ['Zambia'],
+    28: ['Malawi'], 29: ['eSwatini'], 30: ['Madagascar'], 31: ['Mozambique'],
+    32: ['Somalia', 'Somaliland'], 33: ['Eritrea'], 34: ['Ethiopia'],
+    35: ['Uganda'], 36: ['Mauritania'], 37: ['Cameroon'], 38: ['Tunisia'],
+    39: ['Congo'], 40: ['Guinea-Bissau'], 41: ['Guinea'], 42: ['Sierra Leone'],
+    43: ['Gabon'], 44: ['Togo'], 45: ['Ghana'], 46: ['Benin'],
+    47: ['Burkina Faso'], 48: ['Senegal'],
+}
+# Island states whose dots stand on open sea (or off the picture): not drawn.
+ISLAND_STATES = {49: "São Tomé and Principe", 50: 'Comoros', 51: 'Seychelles',
+                 52: 'Mauritius', 53: 'Cabo Verde'}
+SEA_DOTS = (49, 50, 53)
+OFF_PICTURE_DOTS = (51, 52)
+WESTERN_SAHARA = 60
+FOREIGN_LAND = 70
+LAKE = 80
+SMALL_STATES = (8, 19, 22, 24, 25, 29)  # drawn purple: dark under a white dot
+
+# The great lakes, each found by a point inside it (lon, lat).
+LAKES = {
+    'Victoria': (33.0, -1.0), 'Tanganyika': (29.6, -6.0), 'Malawi': (34.5, -12.0),
+    'Chad': (14.0, 13.2), 'Turkana': (36.1, 3.6), 'Volta': (-0.2, 7.5),
+    'Kariba': (28.0, -17.0), 'Albert': (30.9, 1.6), 'Kivu': (29.1, -2.0),
+    'Mweru': (28.7, -9.0), 'Tana': (37.3, 12.0), 'Nasser': (32.8, 23.3),
+    'Nubia': (31.7, 22.3),
+}
+MIN_LAKE_PIXELS = 4
+LAKE_REGION = (-20, 56, -37, 38)  # lon min, lon max, lat min, lat max
+
+# Arrow from the first line of Equatorial Guinea's sea label to its dot.
+ARROW_FROM = (231, 250)
+
+SCALE_BAR = (483, 552, 540)  # x from, x to, y: 70 px for 1000 km
+
+
+# ---------------------------------------------------------------- geography
+
+def project(lon, lat):
+    """Map coordinates (pixel units, pixel i spans [i, i+1)) of lon/lat degrees."""
+    lam = np.radians(np.asarray(lon, float) - LON0)
+    phi = np.radians(np.asarray(lat, float))
+    k = np.sqrt(2.0 / (1.0 + np.cos(phi) * np.cos(lam)))
+    return SX * k * np.cos(phi) * np.sin(lam) + X0, Y0 - SY * k * np.sin(phi)
+
+
+def unproject(x, y):
+    X = (np.asarray(x, float) - X0) / SX
+    Y = (Y0 - np.asarray(y, float)) / SY
+    rho = np.hypot(X, Y)
+    c = 2 * np.arcsin(np.clip(rho / 2, 0, 1))
+    with np.errstate(invalid='ignore', divide='ignore'):
+        lat = np.where(rho > 0, np.arcsin(np.clip(Y * np.sin(c) / rho, -1, 1)), 0.0)
+    lon = LON0 + np.degrees(np.arctan2(X * np.sin(c), rho * np.cos(c)))
+    return lon, np.degrees(lat)
+
+
+def load_topology(path=TOPOJSON):
+    """Countries as {name: [polygon, ...]}, a polygon a list of (lon, lat) rings."""
+    if not os.path.exists(path):
+        sys.exit(f'{path} is missing: run "npm install" in {HERE}')
+    with open(path, encoding='utf-8') as f:
+        topo = json.load(f)
+    (kx, ky), (tx, ty) = topo['transform']['scale'], topo['transform']['translate']
+    arcs = []
+    for arc in topo['arcs']:  # quantized and delta-encoded
+        a = np.cumsum(np.asarray(arc, float), axis=0)
+        arcs.append(np.column_stack((a[:, 0] * kx + tx, a[:, 1] * ky + ty)))
+
+    def ring(indexes):
+        parts = []
+        for i in indexes:
+            a = arcs[i] if i >= 0 else arcs[~i][::-1]
+            parts.append(a if not parts else a[1:])
+        return np.concatenate(parts)
+
+    countries = {}
+    for g in topo['objects']['countries']['geometries']:
+        if g['type'] == 'Polygon':
+            polys = [g['arcs']]
+        elif g['type'] == 'MultiPolygon':
+            polys = g['arcs']
+        else:
+            continue
+        countries[g['properties']['name']] = [[ring(r) for r in p] for p in polys]
+    split_western_sahara(countries)
+    return countries
+
+
+WS_NORTH = 27 + 40 / 60  # the territory's northern limit, the parallel 27 deg 40 min
+
+
+def split_western_sahara(countries):
+    """This data set draws Morocco down to the berm inside Western Sahara:
+    give the territory back its whole area south of 27 deg 40 min."""
+    from shapely.geometry import Polygon, box
+    from shapely.ops import unary_union
+
+    def geom(polys):
+        return unary_union([Polygon(p[0], p[1:]) for p in polys])
+
+    def rings(g):
+        parts = g.geoms if hasattr(g, 'geoms') else [g]
+        return [[np.asarray(p.exterior.coords)] + [np.asarray(i.coords) for i in p.interiors]
+                for p in parts if p.geom_type == 'Polygon' and p.area > 1e-6]
+
+    morocco = geom(countries['Morocco'])
+    south = box(-20, 20, 0, WS_NORTH)
+    countries['W. Sahara'] = rings(unary_union([geom(countries['W. Sahara']), morocco.intersection(south)]))
+    countries['Morocco'] = rings(morocco.difference(south))
+
+
+def visible(poly):
+    """True for a polygon wholly on the near side of the projection, near the picture."""
+    lon, lat = poly[0][:, 0], poly[0][:, 1]
+    lam, phi = np.radians(lon - LON0), np.radians(lat)
+    if np.min(np.cos(phi) * np.cos(lam)) < 0.2:
+        return False
+    x, y = project(lon, lat)
+    return x.max() >= -20 and x.min() <= W + 20 and y.max() >= -20 and y.min() <= H + 20
+
+
+def foreign_part(poly):
+    """Land of other continents drawn at the top: Europe, the Near East, Arabia.
+
+    Atlantic and Indian Ocean islands of non-African states are left out like
+    the island states of the quiz."""
+    lon, lat = poly[0][:, 0].mean(), poly[0][:, 1].mean()
+    return (lat > 30 and lon > -10) or (lat > 12 and lon > 32)
+
+
+def fill_polygon(mask, poly):
+    """Sets the pixels whose centres lie inside the polygon (even-odd rule)."""
+    edges = []
+    for r in poly:
+        x, y = project(r[:, 0], r[:, 1])
+        edges.append(np.column_stack((x, y, np.roll(x, -1), np.roll(y, -1))))
+    e = np.concatenate(edges)
+    e = e[e[:, 1] != e[:, 3]]
+    top, bottom = np.minimum(e[:, 1], e[:, 3]), np.maximum(e[:, 1], e[:, 3])
+    j0 = max(0, int(math.floor(top.min())))
+    j1 = min(mask.shape[0] - 1, int(math.ceil(bottom.max())))
+    for j in range(j0, j1 + 1):
+        yc = j + 0.5
+        sel = (top <= yc) & (bottom > yc)
+        if not sel.any():
+            continue
+        s = e[sel]
+        xs = np.sort(s[:, 0] + (yc - s[:, 1]) * (s[:, 2] - s[:, 0]) / (s[:, 3] - s[:, 1]))
+        for a, b in zip(xs[0::2], xs[1::2]):
+            i0 = max(0, int(math.ceil(a - 0.5)))
+            i1 = min(mask.shape[1] - 1, int(math.ceil(b - 0.5)) - 1)
+            if i1 >= i0:
+                mask[j, i0:i1 + 1] ^= True
+
+
+def lake_mask():
+    """Pixels of the great lakes, from GSHHG through GMT (cached)."""
+    os.makedirs(CACHE, exist_ok=True)
+    raw = os.path.join(CACHE, 'lakes-1m.u8')
+    lo0, lo1, la0, la1 = LAKE_REGION
+    nx, ny = (lo1 - lo0) * 60, (la1 - la0) * 60
+    if not os.path.exists(raw):
+        grid = os.path.join(CACHE, 'lakes.nc')
+        # ocean 0, land 0, lake 1, island in a lake 0, pond 1; pixel registered
+        subprocess.run(['gmt', 'grdlandmask', f'-R{lo0}/{lo1}/{la0}/{la1}', '-I1m', '-Dl',
+                        '-N0/0/1/0/1', '-r', '-A100', f'-G{grid}'], check=True, cwd=CACHE)
+        with open(raw + '.tmp', 'wb') as out:
+            subprocess.run(['gmt', 'grd2xyz', grid, '-ZTLc'], stdout=out, check=True, cwd=CACHE)
+        os.replace(raw + '.tmp', raw)
+    grid = np.fromfile(raw, np.uint8).reshape(ny, nx)
+    labels, _ = ndimage.label(grid)
+    keep = set()
+    for lon, lat in LAKES.values():
+        r, c = int((la1 - lat) * 60), int((lon - lo0) * 60)
+        if labels[r, c] == 0:  # the seed missed: take the nearest lake cell
+            rr, cc = np.nonzero(labels[r - 60:r + 60, c - 60:c + 60])
+            k = np.argmin((rr - 60) ** 2 + (cc - 60) ** 2)
+            r, c = r - 60 + rr[k], c - 60 + cc[k]
+        keep.add(labels[r, c])
+    great = np.isin(labels, list(keep))
+    # a map pixel is lake when most of it is: 4 x 4 samples per pixel
+    n = 4
+    jj, ii = np.mgrid[0:H * n, 0:W * n]
+    lon, lat = unproject((ii + 0.5) / n, (jj + 0.5) / n)
+    r = np.floor((la1 - lat) * 60).astype(int)
+    c = np.floor((lon - lo0) * 60).astype(int)
+    inside = (r >= 0) & (r < ny) & (c >= 0) & (c < nx)
+    fine = np.zeros((H * n, W * n), bool)
+    fine[inside] = great[r[inside], c[inside]]
+    out = fine.reshape(H, n, W, n).sum(axis=(1, 3)) * 2 >= n * n
+    # specks would only show as black dots once the shores are drawn
+    labels, count = ndimage.label(out)
+    sizes = ndimage.sum(out, labels, range(1, count + 1))
+    return np.isin(labels, [i + 1 for i, s in enumerate(sizes) if s >= MIN_LAKE_PIXELS])
+
+
+def land_labels(countries):
+    """Label raster: 0 sea, 1..48 quiz countries, Western Sahara, foreign land, lakes."""
+    labels = np.zeros((H, W), np.int16)
+    by_name = {}
+    for n, names in COUNTRIES.items():
+        for name in names:
+            by_name[name] = n
+    by_name['W. Sahara'] = WESTERN_SAHARA
+    african = set(by_name) | set(ISLAND_STATES.values()) | {
+        'Saint Helena', 'Fr. S. Antarctic Lands', 'Br. Indian Ocean Ter.'}
+    for name, polys in countries.items():
+        for poly in polys:
+            if not visible(poly):
+                continue
+            if name in by_name:
+                code = by_name[name]
+            elif name not in african and foreign_part(poly):
+                code = FOREIGN_LAND
+            else:
+                continue
+            m = np.zeros((H, W), bool)
+            fill_polygon(m, poly)
+            labels[m] = code
+    labels[lake_mask() & (labels > 0)] = LAKE
+    return labels
+
+
+# ---------------------------------------------------------------- drawing
+
+def is_land(v):
+    return (v > 0) & (v != LAKE)
+
+
+def outline(labels):
+    """Red borders drawn on the larger country's side, black coasts and lake
+    shores drawn on the water's side, so that small countries keep every
+    pixel of their fill."""
+    area = {v: np.count_nonzero(labels == v) for v in np.unique(labels)}
+    area[FOREIGN_LAND] = 10 ** 9
+    rank = np.vectorize(lambda v: area.get(v, 0))(labels)
+    red = np.zeros(labels.shape, bool)
+    black = np.zeros(labels.shape, bool)
+    for a, b, ra, rb, ma, mb in (
+            (labels[:, :-1], labels[:, 1:], rank[:, :-1], rank[:, 1:], (slice(None), slice(None, -1)), (slice(None), slice(1, None))),
+            (labels[:-1, :], labels[1:, :], rank[:-1, :], rank[1:, :], (slice(None, -1), slice(None)), (slice(1, None), slice(None)))):
+        la, lb = is_land(a), is_land(b)
+        border = la & lb & (a != b) & ~((a == FOREIGN_LAND) & (b == FOREIGN_LAND))
+        red[ma] |= border & (ra >= rb)
+        red[mb] |= border & (ra < rb)
+        black[ma] |= ~la & lb
+        black[mb] |= la & ~lb
+    return red, black
+
+
+def neighbours(labels, reach=2):
+    """Pairs of countries whose pixels come within `reach` pixels of each other."""
+    pairs = set()
+    codes = [v for v in np.unique(labels) if 0 < v < WESTERN_SAHARA + 1]
+    st = ndimage.generate_binary_structure(2, 2)
+    for v in codes:
+        grown = ndimage.binary_dilation(labels == v, st, iterations=reach)
+        for u in np.unique(labels[grown]):
+            if u != v and 0 < u <= WESTERN_SAHARA:
+                pairs.add((min(u, v), max(u, v)))
+    return pairs
+
+
+def colour_countries(labels):
+    """A fill per country, no two neighbours alike, purple for the smallest states."""
+    pairs = neighbours(labels)
+    adj = {}
+    for a, b in pairs:
+        adj.setdefault(a, set()).add(b)
+        adj.setdefault(b, set()).add(a)
+    fill = {WESTERN_SAHARA: SAHARA}
+    for n in SMALL_STATES:
+        fill[n] = PURPLE
+    area = {n: np.count_nonzero(labels == n) for n in COUNTRIES}
+    used = {c: 0 for c in PASTELS}
+    # most constrained first, then largest: a deterministic greedy colouring
+    for n in sorted(COUNTRIES, key=lambda n: (-len(adj.get(n, ())), -area[n], n)):
+        if n in fill:
+            continue
+        taken = {fill.get(m) for m in adj.get(n, ())}
+        free = [c for c in PASTELS if c not in taken]
+        c = min(free, key=lambda c: (used[c], PASTELS.index(c)))
+        fill[n] = c
+        used[c] += 1
+    for a, b in pairs:
+        assert fill[a] != fill[b], (a, b)
+    return fill
+
+
+def line_pixels(x0, y0, x1, y1):
+    """Bresenham: the pixels of a 1-pixel line, ends included."""
+    pts = []
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+    err = dx + dy
+    while True:
+        pts.append((x0, y0))
+        if x0 == x1 and y0 == y1:
+            return pts
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
+
+def parallel_pixels(lat):
+    lon = np.arange(-40.0, 90.0, 0.05)
+    x, y = project(lon, np.full_like(lon, lat))
+    pts = set()
+    px, py = np.floor(x).astype(int), np.floor(y).astype(int)
+    for i in range(len(px) - 1):
+        pts.update(line_pixels(px[i], py[i], px[i + 1], py[i + 1]))
+    return [(i, j) for i, j in pts if 0 <= i < W and 0 <= j < H]
+
+
+# A small pixel font for the scale bar: '#' is ink.
+GLYPHS = {
+    '0': ['.##.', '#..#', '#..#', '#..#', '#..#', '#..#', '.##.'],
+    '1': ['.#.', '##.', '.#.', '.#.', '.#.', '.#.', '###'],
+    'k': ['#...', '#...', '#..#', '#.#.', '##..', '#.#.', '#..#'],
+    'm': ['.....', '.....', '##.#.', '#.#.#', '#.#.#', '#.#.#', '#.#.#'],
+    ' ': ['..', '..', '..', '..', '..', '..', '..'],
+}
+
+
+def text_pixels(text, centre_x, bottom):
+    width = sum(len(GLYPHS[ch][0]) + 1 for ch in text) - 1
+    x = centre_x - width // 2
+    pts = []
+    for ch in text:
+        g = GLYPHS[ch]
+        for r, row in enumerate(g):
+            for c, v in enumerate(row):
+                if v == '#':
+                    pts.append((x + c, bottom - len(g) + 1 + r))
+        x += len(g[0]) + 1
+    return pts
+
+
+def arrow_pixels(start, tip, head=6, half=3):
+    """A 1-pixel shaft and a solid head, rasterised at pixel centres."""
+    (x0, y0), (x1, y1) = start, tip
+    d = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    bx, by = x1 - ux * head, y1 - uy * head
+    pts = set(line_pixels(x0, y0, int(round(bx)), int(round(by))))
+    tri = [(x1 + 0.5, y1 + 0.5),
+           (bx - uy * half + 0.5, by + ux * half + 0.5),
+           (bx + uy * half + 0.5, by - ux * half + 0.5)]
+    for j in range(int(min(p[1] for p in tri)) - 1, int(max(p[1] for p in tri)) + 2):
+        for i in range(int(min(p[0] for p in tri)) - 1, int(max(p[0] for p in tri)) + 2):
+            px, py = i + 0.5, j + 0.5
+            s = [(tri[k][0] - px) * (tri[(k + 1) % 3][1] - py) - (tri[k][1] - py) * (tri[(k + 1) % 3][0] - px)
+                 for k in range(3)]
+            if all(v >= 0 for v in s) or all(v <= 0 for v in s):
+                pts.add((i, j))
+    pts.add((x1, y1))
+    return pts
+
+
+def read_table(path=TABLE):
+    """{number: (dotLeft, dotTop)} from the program's country table."""
+    with open(path, encoding='utf-8') as f:
+        src = f.read()
+    row = re.compile(r'\{\s*(\d+)\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*"(?:[^"\\]|\\.)*"\s*,'
+                     r'\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)')
+    dots = {int(m[1]): (int(m[2]), int(m[3])) for m in row.finditer(src)}
+    if sorted(dots) != list(range(1, 54)):
+        sys.exit(f'{path}: expected rows 1..53, found {sorted(dots)}')
+    return dots
+
+
+def dot_centre(dots, n):
+    left, top = dots[n]
+    return left + 4, top + 8
+
+
+def render_map(labels, fill, dots):
+    palette = MAP_COLOURS
+    index = {c: i for i, c in enumerate(palette)}
+    img = np.full((H, W), index[SEA], np.uint8)
+    for code in np.unique(labels):
+        if code in fill:
+            img[labels == code] = index[fill[code]]
+    img[labels == FOREIGN_LAND] = index[FOREIGN]
+    red, black = outline(labels)
+    img[red] = index[BORDER]
+    img[black] = index[BLACK]
+    open_sea = labels == 0
+    row = EQUATOR_ROW
+    img[row, open_sea[row]] = index[BLACK]
+    for lat in (TROPIC, -TROPIC):
+        for i, j in parallel_pixels(lat):
+            if open_sea[j, i]:
+                img[j, i] = index[BLACK]
+    cx, cy = dot_centre(dots, 25)
+    for i, j in arrow_pixels(ARROW_FROM, (cx - 5, cy - 2)):
+        img[j, i] = index[ARROW]
+    x0, x1, y = SCALE_BAR
+    img[y, x0:x1 + 1] = index[BLACK]
+    img[y - 2:y, x0] = index[BLACK]
+    img[y - 2:y, x1] = index[BLACK]
+    for i, j in text_pixels('0', x0, y - 4) + text_pixels('1000 km', x1, y - 4):
+        img[j, i] = index[BLACK]
+    return img, palette
+
+
+def save_gif(img, palette, path):
+    im = Image.fromarray(img, 'P')
+    flat = [v for c in palette for v in c]
+    flat += [0] * (768 - len(flat))  # a full 256-entry colour table
+    im.putpalette(flat)
+    im.info['version'] = b'89a'
+    im.save(path, format='GIF', optimize=False, interlace=False)
+
+
+# ---------------------------------------------------------------- small pictures
+
+def save_palette_png(rgb_rows, path, transparent=None):
+    """Writes an image given as rows of RGB tuples as a palette PNG."""
+    colours = sorted({c for row in rgb_rows for c in row})
+    index = {c: i for i, c in enumerate(colours)}
+    im = Image.new('P', (len(rgb_rows[0]), len(rgb_rows)))
+    im.putpalette([v for c in colours for v in c])
+    im.putdata([index[c] for row in rgb_rows for c in row])
+    if transparent is not None:
+        im.save(path, transparency=index[transparent], optimize=False)
+    else:
+        im.save(path, optimize=False)
+
+
+LOGO_BLUE, LOGO_YELLOW = (0x00, 0x00, 0xFF), (0xFF, 0xFF, 0x00)
+# "QM", 21 x 8, placed at columns 6..26, rows 12..19.
+LOGO_TEXT = [
+    '..######....##......##',
+    '.##....##...###....###',
+    '##......##..####..####',
+    '##......##..##.####.##',
+    '##...##.##..##..##..##',
+    '##....####..##......##',
+    '.##....##...##......##',
+    '..#####.##..##......##',
+]
+
+
+def logo_rows():
+    rows = [[LOGO_BLUE] * 32 for _ in range(32)]
+    for r, line in enumerate(LOGO_TEXT):
+        for c, v in enumerate(line[:21]):
+            if v == '#':
+                rows[12 + r][6 + c] = LOGO_YELLOW
+    return rows
+
+
+# The close button's glyph: an open doorway under an exit sign.
+GLYPH_COLOURS = {
+    'o': (0x80, 0x80, 0x00),  # olive background, left undrawn
+    'n': (0x00, 0x00, 0x80),  # navy frame
+    'M': (0xFF, 0x00, 0xFF),  # magenta door leaf
+    'p': (0x80, 0x00, 0x80),  # purple door leaf, shaded side
+    'c': (0x00, 0xFF, 0xFF),  # light cyan opening
+    'w': (0xFF, 0xFF, 0xFF),  # white light through the opening
+    'g': (0x80, 0x80, 0x80),  # grey floor
+    's': (0xC0, 0xC0, 0xC0),  # light grey floor edge
+    'k': (0x00, 0x00, 0x00),  # black sign
+    'l': (0x00, 0xFF, 0x00),  # lime bar
+}
+GLYPH = [
+    'oooooookkkkkoooooo',
+    'oooooookllllkooooo',
+    'oooooookkkkkoooooo',
+    'oonnnnnnnnnnnnnooo',
+    'oonMpccccccccwnooo',
+    'oonMMpcccccccwnooo',
+    'oonMMMpccccccwnooo',
+    'oonMMMMpcccccwnooo',
+    'oonMMMMpcccccwnooo',
+    'oonMMMMpccccwwnooo',
+    'oonMMkMpccccwwnooo',
+    'oonMMMMpcccwwwnooo',
+    'oonMMMMpcccwwwnooo',
+    'oonMMMMpccwwwwnooo',
+    'oonMMMpccwwwwwnooo',
+    'oonMMpcwwwwwwwnooo',
+    'ogggggggggggggggso',
+    'ooooooooooooooooo' + 'o',
+]
+
+
+def glyph_rows():
+    return [[GLYPH_COLOURS[ch] for ch in line] for line in GLYPH]
+
+
+def icon_rows(labels, fill, size):
+    """The map in miniature on a blue ground, sampled from the full label
+    raster at the icon's own resolution (a majority vote per pixel)."""
+    ground = (0x33, 0x33, 0xFF)
+    africa = (labels > 0) & (labels <= WESTERN_SAHARA)
+    jj, ii = np.nonzero(africa)
+    x0, x1, y0, y1 = ii.min(), ii.max() + 1, jj.min(), jj.max() + 1
+    margin = max(1, size // 16)
+    scale = (size - 2 * margin) / max(x1 - x0, y1 - y0)
+    ox = margin + ((size - 2 * margin) - (x1 - x0) * scale) / 2
+    oy = margin + ((size - 2 * margin) - (y1 - y0) * scale) / 2
+    code = np.zeros((size, size), np.int16)
+    for j in range(size):
+        for i in range(size):
+            sy0, sy1 = y0 + (j - oy) / scale, y0 + (j + 1 - oy) / scale
+            sx0, sx1 = x0 + (i - ox) / scale, x0 + (i + 1 - ox) / scale
+            a, b = max(0, int(sy0)), min(H, max(int(sy0) + 1, int(math.ceil(sy1))))
+            c, d = max(0, int(sx0)), min(W, max(int(sx0) + 1, int(math.ceil(sx1))))
+            if a >= b or c >= d:
+                continue
+            block = labels[a:b, c:d]
+            block = np.where(africa[a:b, c:d], block, 0)
+            vals, counts = np.unique(block, return_counts=True)
+            code[j, i] = vals[np.argmax(counts)]
+    rows = [[ground] * size for _ in range(size)]
+    land = code > 0
+    edge = np.zeros_like(land)
+    if size >= 48:
+        red, black = outline(code)
+        edge = red
+    coast = ndimage.binary_dilation(land) & ~land
+    for j in range(size):
+        for i in range(size):
+            if land[j, i]:
+                rows[j][i] = BORDER if edge[j, i] else fill[int(code[j, i])]
+            elif coast[j, i]:
+                rows[j][i] = BLACK
+    return rows
+
+
+# ---------------------------------------------------------------- checking
+
+def component(img, seed):
+    """The 4-connected area of one colour that holds the seed pixel."""
+    labels, _ = ndimage.label(img == img[seed[1], seed[0]])
+    return labels == labels[seed[1], seed[0]]
+
+
+def check(report=True):
+    """Reads the committed map and returns a list of faults."""
+    faults = []
+    path = os.path.join(ASSETS, 'map.gif')
+    with open(path, 'rb') as f:
+        raw = f.read()
+    if raw[:6] != b'GIF89a':
+        faults.append(f'header {raw[:6]!r}, expected GIF89a')
+    flags = raw[10]
+    if not flags & 0x80 or (flags & 7) != 7:
+        faults.append('no 256-entry global colour table')
+    im = Image.open(path)
+    if im.size != (W, H):
+        faults.append(f'size {im.size}, expected {W} x {H}')
+    if getattr(im, 'n_frames', 1) != 1:
+        faults.append(f'{im.n_frames} frames, expected 1')
+    if im.info.get('interlace'):
+        faults.append('interlaced')
+    if 'transparency' in im.info:
+        faults.append('has a transparent colour')
+    rgb = np.asarray(im.convert('RGB'))
+    packed = (rgb[:, :, 0].astype(np.int32) << 16) | (rgb[:, :, 1].astype(np.int32) << 8) | rgb[:, :, 2]
+    used = {int(v) for v in np.unique(packed)}
+    allowed = {(r << 16) | (g << 8) | b for r, g, b in MAP_COLOURS}
+    stray = used - allowed
+    if stray:
+        faults.append('colours outside the palette: ' + ', '.join(f'{v:06X}' for v in sorted(stray)))
+    if not 16 <= len(used) <= 32:
+        faults.append(f'{len(used)} colours used, expected about 23')
+    sea = (SEA[0] << 16) | (SEA[1] << 8) | SEA[2]
+    if packed[H // 2, 2] != sea or packed[H - 1, 2] != sea:
+        faults.append('the sea at the left edge is not 00FFFF')
+    fills = {(r << 16) | (g << 8) | b for r, g, b in FILLS}
+    land = {(r << 16) | (g << 8) | b for r, g, b in FILLS + [SAHARA, FOREIGN]}
+
+    dots = read_table()
+    mainland = [n for n in range(1, 49)]
+    areas = {}
+    for n in mainland:
+        x, y = dot_centre(dots, n)
+        if int(packed[y, x]) not in fills:
+            faults.append(f'dot {n}: centre ({x}, {y}) is {int(packed[y, x]):06X}, not a country fill')
+            continue
+        areas[n] = component(packed, (x, y))
+    for n, area in areas.items():
+        for m in areas:
+            if m > n and area[dot_centre(dots, m)[1], dot_centre(dots, m)[0]]:
+                faults.append(f'dots {n} and {m} lie in the same area of one fill')
+    for n in SEA_DOTS:
+        left, top = dots[n]
+        box = packed[max(0, top):top + 17, max(0, left):left + 9]
+        if np.isin(box, list(land)).any():
+            faults.append(f'dot {n}: land under its rectangle')
+    for n in OFF_PICTURE_DOTS:
+        if dots[n][0] < W:
+            faults.append(f'dot {n} is expected right of the picture')
+    st = ndimage.generate_binary_structure(2, 2)
+    for n, area in areas.items():
+        grown = ndimage.binary_dilation(area, st, iterations=2)
+        for m, other in areas.items():
+            if m > n and (grown & other).any():
+                cn, cm = packed[dot_centre(dots, n)[::-1]], packed[dot_centre(dots, m)[::-1]]
+                if cn == cm:
+                    faults.append(f'neighbours {n} and {m} share the fill {int(cn):06X}')
+    if report:
+        print(f'{path}: {W} x {H}, {len(used)} colours: ' + ' '.join(f'{v:06X}' for v in sorted(used)))
+    return faults
+
+
+def dot_margins(labels, dots):
+    """Distance in pixels from each mainland dot centre to the nearest pixel
+    centre outside its country."""
+    out = {}
+    for n in range(1, 49):
+        x, y = dot_centre(dots, n)
+        inside = labels == n
+        if not inside[y, x]:
+            out[n] = 0.0
+            continue
+        dist = ndimage.distance_transform_edt(inside)
+        out[n] = float(dist[y, x])
+    return out
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument('--check', action='store_true', help='check the committed map instead of drawing it')
+    args = ap.parse_args()
+    if args.check:
+        faults = check()
+        for f in faults:
+            print('FAULT:', f)
+        print('ok' if not faults else f'{len(faults)} fault(s)')
+        return 1 if faults else 0
+
+    dots = read_table()
+    countries = load_topology()
+    labels = land_labels(countries)
+    fill = colour_countries(labels)
+    img, palette = render_map(labels, fill, dots)
+    os.makedirs(os.path.join(ASSETS, 'icons'), exist_ok=True)
+    save_gif(img, palette, os.path.join(ASSETS, 'map.gif'))
+    save_palette_png(logo_rows(), os.path.join(ASSETS, 'logo.png'))
+    save_palette_png(glyph_rows(), os.path.join(ASSETS, 'fermer.png'), transparent=GLYPH_COLOURS['o'])
+    for size in (32, 48, 64, 128, 256):
+        save_palette_png(icon_rows(labels, fill, size), os.path.join(ASSETS, 'icons', f'quelmar-{size}.png'))
+
+    margins = dot_margins(labels, dots)
+    tight = sorted(margins.items(), key=lambda kv: kv[1])[:8]
+    print('tightest dots (px from the centre pixel to the nearest pixel outside):',
+          ', '.join(f'{n}: {d:.1f}' for n, d in tight))
+    faults = check()
+    for f in faults:
+        print('FAULT:', f)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
