@@ -1,8 +1,338 @@
-#include "Unit1.h"
-#include <QTest>
-class TestQuiz : public QObject { Q_OBJECT
+// The rules of play, driven through the real main window by mouse clicks on dots and buttons.
+#include "harness.h"
+
+#include <QSignalSpy>
+
+using harness::Windows;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+
+QString expectedLine(int c, const quiz::Quiz &g)
+{
+    const char *verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
+    return QString::fromUtf8(verb) + QString::fromStdString(g.pays[std::size_t(c)]);
+}
+
+// Runs one step of a little script: start, right, wrong, settled, pass, show, dot (dot 1),
+// each optionally repeated as "pass*52".
+void run(Windows &w, const QString &script)
+{
+    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = word.split(QLatin1Char('*'));
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            const QString &step = parts[0];
+            if (step == QLatin1String("start"))
+                w.press(w.f().re_commencer);
+            else if (step == QLatin1String("pass"))
+                w.press(w.f().boutonPasse);
+            else if (step == QLatin1String("show"))
+                w.press(w.f().boutonVoir);
+            else if (step == QLatin1String("right"))
+                w.clickDot(w.asked());
+            else if (step == QLatin1String("wrong")) {
+                const int other = w.otherWhiteDot();
+                QVERIFY2(other != 0, "no white dot left to answer wrong with");
+                w.clickDot(other);
+            }
+            else if (step == QLatin1String("dot"))
+                w.clickDot(1);
+            else if (step == QLatin1String("settled")) {
+                for (int n = 1; n <= quiz::kCountryCount; ++n)
+                    if (n != w.asked() && w.dot(n)->brushColor() != Qt::white) {
+                        w.clickDot(n);
+                        break;
+                    }
+            } else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            const QString broken = w.broken();
+            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, broken)));
+        }
+    }
+}
+
+} // namespace
+
+class TestQuiz : public QObject {
+    Q_OBJECT
 private slots:
-  void start() { TForm1 f; QCOMPARE(f.game().pays[1], std::string("le Niger ?")); }
+    void startUp();
+    void transitions_data();
+    void transitions();
+    void questionLine_data();
+    void questionLine();
+    void wholeGames_data();
+    void wholeGames();
+    void wrongDotStaysWhiteAndAnswersLater();
+    void gameCounter();
+    void anyButtonReleaseAnswers_data();
+    void anyButtonReleaseAnswers();
+    void drawIsUniform();
 };
+
+void TestQuiz::startUp()
+{
+    Windows w;
+    const quiz::Quiz &g = w.game();
+    QCOMPARE(g.pays[1], std::string("le Niger ?"));
+    QCOMPARE(g.pays[2], std::string("le Botswana ?"));
+    QCOMPARE(g.pays[18], std::string("la Libye ?"));
+    QCOMPARE(g.pays[13], std::string("la République démocratique du Congo ?"));
+    QCOMPARE(g.pays[53], std::string("le Cap-Vert ?"));
+    QCOMPARE(g.num_essai, 0);
+    QCOMPARE(g.rang, 0);
+    QCOMPARE(g.nbr_erreurs, 0);
+    QCOMPARE(g.nbr_reussites, 0);
+    for (int n = 1; n <= quiz::kCountryCount; ++n) {
+        QCOMPARE(g.ordre[std::size_t(n)], 0);
+        QVERIFY(w.name(n)->isVisible());
+        QVERIFY(w.dot(n)->isEnabled());
+        QCOMPARE(w.dot(n)->brushColor(), QColor(Qt::white));
+    }
+    QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n°"));
+    QVERIFY(!w.form2->isVisible());
+    QCOMPARE(w.name(9)->caption(), QStringLiteral("Afrique\rdu Sud"));
+    QCOMPARE(w.name(2)->caption(), QStringLiteral("Botswana"));
+}
+
+void TestQuiz::transitions_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<QString>("essai");
+    QTest::addColumn<bool>("dotsOn");
+    QTest::addColumn<bool>("passOn");
+    QTest::addColumn<bool>("voirOn");
+    QTest::addColumn<QString>("question"); // "hidden", "ask" (the question line of the asked country) or the text
+    QTest::addColumn<QString>("paysAVoir"); // "hidden", "ask" (the asked country's text) or the text
+
+    const QString n0 = QStringLiteral("essai n°"), n1 = QStringLiteral("essai n°1"), p1 = QStringLiteral("essai n° 1");
+    const QString ask = QStringLiteral("ask"), hidden = QStringLiteral("hidden");
+    const QString over = QStringLiteral("Le jeu est terminé."), fin = QStringLiteral("Fin");
+
+    QTest::newRow("not started, dot") << "" << "dot" << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("first start") << "" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("first question, start") << "start" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("first question, right") << "start" << "right" << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
+    QTest::newRow("first question, wrong") << "start" << "wrong" << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
+    QTest::newRow("first question, pass") << "start" << "pass" << 2 << 0 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("first question, show") << "start" << "show" << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("answering, right") << "start right" << "right" << 3 << 0 << 2 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, right on last") << "start pass*52" << "right" << 54 << 0 << 1 << p1 << false << false << false << over << fin;
+    QTest::newRow("answering, wrong") << "start pass" << "wrong" << 3 << 1 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("answering, wrong on last") << "start pass*52" << "wrong" << 53 << 1 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("answering, lime dot") << "start right" << "settled" << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, red dot") << "start wrong" << "settled" << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, pass") << "start pass" << "pass" << 3 << 0 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("answering, pass on last") << "start pass*52" << "pass" << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("showing, show") << "start show" << "show" << 3 << 2 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("showing, show on last") << "start show*52" << "show" << 54 << 53 << 0 << n0 << false << false << false << hidden << hidden;
+    QTest::newRow("showing, pass") << "start show" << "pass" << 3 << 1 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("showing, pass on last") << "start show pass*51" << "pass" << 53 << 1 << 0 << n0 << false << false << false << hidden << fin;
+    QTest::newRow("answering, restart") << "start right wrong" << "start" << 1 << 0 << 0 << n1 << true << true << true << ask << ask;
+    QTest::newRow("showing, restart") << "start show show" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("finished, restart") << "start pass*53" << "start" << 1 << 0 << 0 << p1 << true << true << true << ask << ask;
+    QTest::newRow("finished, dot") << "start pass*53" << "dot" << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+}
+
+void TestQuiz::transitions()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, event);
+    Windows w;
+    run(w, setup);
+    run(w, event);
+
+    TForm1 &f = w.f();
+    const quiz::Quiz &g = w.game();
+    QTEST(int(g.rang), "rang");
+    QTEST(int(g.nbr_erreurs), "errors");
+    QTEST(int(g.nbr_reussites), "rights");
+    QTEST(f.essai->caption(), "essai");
+    QFETCH(bool, dotsOn);
+    QCOMPARE(w.enabledDots(), dotsOn ? quiz::kCountryCount : 0);
+    QTEST(f.boutonPasse->isEnabled(), "passOn");
+    QTEST(f.boutonVoir->isEnabled(), "voirOn");
+
+    const bool started = event == QLatin1String("start") || !setup.isEmpty();
+    QCOMPARE(f.re_commencer->text(), started ? QStringLiteral("Re&commencer") : QStringLiteral("&Commencer"));
+    for (QWidget *score : {static_cast<QWidget *>(f.messageerreur), static_cast<QWidget *>(f.Nbrerreur),
+                           static_cast<QWidget *>(f.messagereussi), static_cast<QWidget *>(f.Nbrreussi)})
+        QCOMPARE(score->isVisible(), started);
+    if (started) {
+        QCOMPARE(f.Nbrerreur->caption(), QString::number(g.nbr_erreurs));
+        QCOMPARE(f.Nbrreussi->caption(), QString::number(g.nbr_reussites));
+    }
+
+    QFETCH(QString, question);
+    QFETCH(QString, paysAVoir);
+    const int c = g.rang <= quiz::kCountryCount ? g.ordre[std::size_t(g.rang)] : 0;
+    QCOMPARE(f.question->isVisible(), question != QLatin1String("hidden"));
+    QCOMPARE(f.Label1->isVisible(), question != QLatin1String("hidden"));
+    if (question == QLatin1String("ask"))
+        QCOMPARE(f.question->caption(), expectedLine(c, g));
+    else if (question != QLatin1String("hidden"))
+        QCOMPARE(f.question->caption(), question);
+    QCOMPARE(f.pays_a_voir->isVisible(), paysAVoir != QLatin1String("hidden"));
+    if (paysAVoir == QLatin1String("ask"))
+        QCOMPARE(f.pays_a_voir->caption(), QString::fromStdString(g.pays[std::size_t(c)]));
+    else if (paysAVoir != QLatin1String("hidden"))
+        QCOMPARE(f.pays_a_voir->caption(), paysAVoir);
+
+    if (event == QLatin1String("start")) {
+        QCOMPARE(w.dotsOf(Qt::white), quiz::kCountryCount);
+        QCOMPARE(w.shownNames(), 0);
+    }
+}
+
+void TestQuiz::questionLine_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("1") << 1 << QStringLiteral("Où est le Niger ?");
+    QTest::newRow("13, the longest") << 13 << QStringLiteral("Où est la République démocratique du Congo ?");
+    QTest::newRow("19, no article") << 19 << QStringLiteral("Où est Djibouti ?");
+    QTest::newRow("49") << 49 << QStringLiteral("Où est Sao Tomé-et-Principe ?");
+    QTest::newRow("50, plural") << 50 << QStringLiteral("Où sont les Comores ?");
+    QTest::newRow("51, plural") << 51 << QStringLiteral("Où sont les Seychelles ?");
+    QTest::newRow("52") << 52 << QStringLiteral("Où est Maurice ?");
+}
+
+void TestQuiz::questionLine()
+{
+    QFETCH(int, country);
+    Windows w;
+    run(w, QStringLiteral("start"));
+    while (w.asked() != country)
+        run(w, QStringLiteral("pass"));
+    QTEST(w.f().question->caption(), "line");
+    QCOMPARE(w.f().pays_a_voir->caption(), QString::fromStdString(w.game().pays[std::size_t(country)]));
+}
+
+void TestQuiz::wholeGames_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<int>("names");
+    QTest::newRow("all right") << "start right*53" << 54 << 0 << 53 << 0;
+    QTest::newRow("all wrong") << "start wrong*52 pass" << 53 << 52 << 0 << 52;
+    QTest::newRow("all passed") << "start pass*53" << 53 << 0 << 0 << 0;
+    QTest::newRow("all shown") << "start show*53" << 54 << 53 << 0 << 53;
+    QTest::newRow("wrong on the last") << "start right*51 pass wrong" << 53 << 1 << 51 << 1;
+    QTest::newRow("restart in the middle") << "start right*10 wrong*5 start right*53" << 54 << 0 << 53 << 0;
+    QTest::newRow("mixed") << "start wrong right pass*3 right wrong*4 pass right*42" << 54 << 5 << 44 << 5;
+}
+
+void TestQuiz::wholeGames()
+{
+    QFETCH(QString, script);
+    Windows w;
+    run(w, script);
+    QTEST(int(w.game().rang), "rang");
+    QTEST(int(w.game().nbr_erreurs), "errors");
+    QTEST(int(w.game().nbr_reussites), "rights");
+    QTEST(w.shownNames(), "names");
+    QCOMPARE(w.enabledDots(), 0);
+    QVERIFY(!w.f().boutonPasse->isEnabled());
+    QVERIFY(!w.f().boutonVoir->isEnabled());
+    // A finished game takes no more answers.
+    const int errors = w.game().nbr_erreurs;
+    for (int n = 1; n <= quiz::kCountryCount; ++n)
+        w.clickDot(n);
+    QCOMPARE(int(w.game().nbr_erreurs), errors);
+    QVERIFY(w.broken().isEmpty());
+}
+
+void TestQuiz::wrongDotStaysWhiteAndAnswersLater()
+{
+    Windows w;
+    run(w, QStringLiteral("start"));
+    const int later = w.game().ordre[5];
+    w.clickDot(later);
+    QCOMPARE(w.dot(later)->brushColor(), QColor(Qt::white));
+    QVERIFY(w.dot(later)->isEnabled());
+    QCOMPARE(w.dotsOf(Qt::red), 1);
+    QVERIFY(w.name(w.game().ordre[1])->isVisible());
+    run(w, QStringLiteral("pass*3"));
+    QCOMPARE(w.asked(), later);
+    w.clickDot(later);
+    QCOMPARE(w.dot(later)->brushColor(), kLime);
+    QCOMPARE(int(w.game().nbr_reussites), 1);
+    // A passed country's white dot is a wrong answer for another country.
+    const int passed = w.game().ordre[2];
+    w.clickDot(passed);
+    QCOMPARE(int(w.game().nbr_erreurs), 2);
+    QCOMPARE(w.dot(passed)->brushColor(), QColor(Qt::white));
+}
+
+void TestQuiz::gameCounter()
+{
+    Windows w;
+    run(w, QStringLiteral("start start start"));
+    QCOMPARE(int(w.game().num_essai), 0);
+    run(w, QStringLiteral("right"));
+    QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n°1"));
+    run(w, QStringLiteral("start show*3 pass start show*53 start"));
+    QCOMPARE(int(w.game().num_essai), 1); // games begun with "Voir" are never counted
+    run(w, QStringLiteral("pass"));
+    QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n° 2"));
+    run(w, QStringLiteral("start wrong"));
+    QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n°3"));
+}
+
+void TestQuiz::anyButtonReleaseAnswers_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestQuiz::anyButtonReleaseAnswers()
+{
+    QFETCH(Qt::MouseButton, button);
+    Windows w;
+    run(w, QStringLiteral("start"));
+    for (int i = 0; i < 3; ++i) {
+        const int c = w.asked();
+        w.clickDot(c, button);
+        QCOMPARE(w.dot(c)->brushColor(), kLime);
+    }
+    QCOMPARE(int(w.game().nbr_reussites), 3);
+    QCOMPARE(int(w.game().nbr_erreurs), 0);
+}
+
+void TestQuiz::drawIsUniform()
+{
+    // Every press of the start button draws a new order from the clock; over many presses each
+    // country must come first about equally often. Chi-square, 52 degrees of freedom:
+    // a value above 100 happens by chance with probability below 1e-4.
+    Windows w;
+    constexpr int kPerCountry = 60;
+    std::array<int, quiz::kCountryCount + 1> first{};
+    std::array<int, quiz::kCountryCount + 1> last{};
+    for (int i = 0; i < kPerCountry * quiz::kCountryCount; ++i) {
+        w.press(w.f().re_commencer);
+        ++first[std::size_t(w.game().ordre[1])];
+        ++last[std::size_t(w.game().ordre[53])];
+    }
+    for (const auto *counts : {&first, &last}) {
+        double chi2 = 0;
+        for (int n = 1; n <= quiz::kCountryCount; ++n) {
+            const double d = (*counts)[std::size_t(n)] - kPerCountry;
+            chi2 += d * d / kPerCountry;
+        }
+        QVERIFY2(chi2 < 100, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
+    }
+    QVERIFY(w.broken().isEmpty());
+}
+
 QTEST_MAIN(TestQuiz)
 #include "tst_quiz.moc"

@@ -1,0 +1,122 @@
+// Drives the real main window with real mouse and key events, and reads back what it shows.
+#pragma once
+
+#include "TButton.h"
+#include "TLabel.h"
+#include "TShape.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "countries.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <set>
+
+namespace harness {
+
+inline QPoint dotCentre(int n)
+{
+    const quiz::Country &c = quiz::country(n);
+    return {c.dotLeft + 4, c.dotTop + 8};
+}
+
+inline QPoint centreOf(const QWidget *w)
+{
+    return w->geometry().center();
+}
+
+struct Windows {
+    std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
+    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
+
+    Windows()
+    {
+        form1->show();
+        form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(form1.get()))
+            qWarning("main window not active");
+    }
+
+    TForm1 &f() { return *form1; }
+    quiz::Quiz &game() { return form1->game(); }
+    QWindow *win() { return form1->windowHandle(); }
+
+    // Country asked now.
+    int asked() { return game().ordre[std::size_t(game().rang)]; }
+
+    void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(win(), b, {}, p); }
+    void clickDot(int n, Qt::MouseButton b = Qt::LeftButton)
+    {
+        click(dotCentre(n), b);
+        if (b == Qt::RightButton)
+            form1->PopupMenu1->hide();
+    }
+    void press(QWidget *w) { click(centreOf(w)); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win(), k, m); }
+
+    // A white dot that is not the one asked; 0 when there is none.
+    int otherWhiteDot()
+    {
+        for (int n = 1; n <= quiz::kCountryCount; ++n)
+            if (n != asked() && dot(n)->brushColor() == Qt::white)
+                return n;
+        return 0;
+    }
+
+    TShape *dot(int n) { return form1->dot(n); }
+    TLabel *name(int n) { return form1->nameLabel(n); }
+
+    int dotsOf(QColor c)
+    {
+        int count = 0;
+        for (int n = 1; n <= quiz::kCountryCount; ++n)
+            count += dot(n)->brushColor() == c;
+        return count;
+    }
+    int enabledDots()
+    {
+        int count = 0;
+        for (int n = 1; n <= quiz::kCountryCount; ++n)
+            count += dot(n)->isEnabled();
+        return count;
+    }
+    int shownNames()
+    {
+        int count = 0;
+        for (int n = 1; n <= quiz::kCountryCount; ++n)
+            count += name(n)->isVisible();
+        return count;
+    }
+
+    // What the rules promise after every step; returns an empty string when all hold.
+    QString broken()
+    {
+        quiz::Quiz &g = game();
+        if (dotsOf(QColor(0, 255, 0)) != g.nbr_reussites)
+            return QStringLiteral("lime dots %1 != nbr_reussites %2").arg(dotsOf(QColor(0, 255, 0))).arg(g.nbr_reussites);
+        if (dotsOf(Qt::red) != g.nbr_erreurs)
+            return QStringLiteral("red dots %1 != nbr_erreurs %2").arg(dotsOf(Qt::red)).arg(g.nbr_erreurs);
+        if (g.rang < 0 || g.rang > quiz::kCountryCount + 1)
+            return QStringLiteral("rang %1 out of range").arg(g.rang);
+        const bool started = form1->re_commencer->text() != QStringLiteral("&Commencer");
+        if (!started)
+            return {};
+        std::set<int> seen(g.ordre.begin() + 1, g.ordre.end());
+        if (seen.size() != std::size_t(quiz::kCountryCount) || *seen.begin() != 1
+            || *seen.rbegin() != quiz::kCountryCount)
+            return QStringLiteral("ordre is not a permutation of 1..53");
+        for (int n = 1; n <= quiz::kCountryCount; ++n) {
+            const bool red = dot(n)->brushColor() == Qt::red;
+            if (g.noms_montres[std::size_t(n)] != red)
+                return QStringLiteral("noms_montres[%1] != dot red").arg(n);
+            if (name(n)->isVisible() != red)
+                return QStringLiteral("name %1 shown != dot red").arg(n);
+        }
+        return {};
+    }
+};
+
+} // namespace harness
