@@ -22,7 +22,7 @@ from scipy import ndimage
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
-ASSETS = os.path.join(ROOT, 'assets')
+ASSETS = os.environ.get('QUELMAR_ASSETS', os.path.join(ROOT, 'assets'))
 TABLE = os.path.join(ROOT, 'quiz', 'countries.cpp')
 TOPOJSON = os.path.join(HERE, 'node_modules', 'world-atlas', 'countries-50m.json')
 CACHE = os.path.join(HERE, '.cache')
@@ -593,9 +593,8 @@ def icon_rows(labels, fill, size):
     rows = [[ground] * size for _ in range(size)]
     land = code > 0
     edge = np.zeros_like(land)
-    if size >= 48:
-        red, black = outline(code)
-        edge = red
+    if size >= 128:  # smaller, the borders would hide the fills
+        edge, _ = outline(code)
     coast = ndimage.binary_dilation(land) & ~land
     for j in range(size):
         for i in range(size):
