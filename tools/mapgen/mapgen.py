@@ -87,6 +87,7 @@ WESTERN_SAHARA = 60
 FOREIGN_LAND = 70
 LAKE = 80
 SMALL_STATES = (8, 19, 22, 24, 25, 29)  # drawn purple: dark under a white dot
+SUPERSAMPLE = 4
 
 # The great lakes, each found by a point inside it (lon, lat).
 LAKES = {
@@ -101,6 +102,8 @@ LAKE_REGION = (-20, 56, -37, 38)  # lon min, lon max, lat min, lat max
 
 # Arrow from the first line of Equatorial Guinea's sea label to its dot.
 ARROW_FROM = (231, 250)
+
+MIN_SHOWN_PIXELS = 12  # of a country's fill outside its dot's 9 x 9 circle box
 
 SCALE_BAR = (483, 552, 540)  # x from, x to, y: 70 px for 1000 km
 
@@ -200,17 +203,25 @@ def foreign_part(poly):
     return (lat > 30 and lon > -10) or (lat > 12 and lon > 32)
 
 
-def fill_polygon(mask, poly):
-    """Sets the pixels whose centres lie inside the polygon (even-odd rule)."""
+def fill_polygon(labels, poly, code, n=1):
+    """Gives `code` to the cells of an n-times finer grid whose centres lie
+    inside the polygon (even-odd rule)."""
     edges = []
     for r in poly:
         x, y = project(r[:, 0], r[:, 1])
+        x, y = x * n, y * n
         edges.append(np.column_stack((x, y, np.roll(x, -1), np.roll(y, -1))))
     e = np.concatenate(edges)
     e = e[e[:, 1] != e[:, 3]]
     top, bottom = np.minimum(e[:, 1], e[:, 3]), np.maximum(e[:, 1], e[:, 3])
+    rows, cols = labels.shape
     j0 = max(0, int(math.floor(top.min())))
-    j1 = min(mask.shape[0] - 1, int(math.ceil(bottom.max())))
+    j1 = min(rows - 1, int(math.ceil(bottom.max())))
+    i0 = max(0, int(math.floor(min(e[:, 0].min(), e[:, 2].min()))))
+    i1 = min(cols - 1, int(math.ceil(max(e[:, 0].max(), e[:, 2].max()))))
+    if j1 < j0 or i1 < i0:
+        return
+    mask = np.zeros((j1 - j0 + 1, i1 - i0 + 1), bool)
     for j in range(j0, j1 + 1):
         yc = j + 0.5
         sel = (top <= yc) & (bottom > yc)
@@ -219,10 +230,11 @@ def fill_polygon(mask, poly):
         s = e[sel]
         xs = np.sort(s[:, 0] + (yc - s[:, 1]) * (s[:, 2] - s[:, 0]) / (s[:, 3] - s[:, 1]))
         for a, b in zip(xs[0::2], xs[1::2]):
-            i0 = max(0, int(math.ceil(a - 0.5)))
-            i1 = min(mask.shape[1] - 1, int(math.ceil(b - 0.5)) - 1)
-            if i1 >= i0:
-                mask[j, i0:i1 + 1] ^= True
+            a0 = max(i0, int(math.ceil(a - 0.5)))
+            b0 = min(i1, int(math.ceil(b - 0.5)) - 1)
+            if b0 >= a0:
+                mask[j - j0, a0 - i0:b0 - i0 + 1] ^= True
+    labels[j0:j1 + 1, i0:i1 + 1][mask] = code
 
 
 def lake_mask():
@@ -267,8 +279,12 @@ def lake_mask():
 
 
 def land_labels(countries):
-    """Label raster: 0 sea, 1..48 quiz countries, Western Sahara, foreign land, lakes."""
-    labels = np.zeros((H, W), np.int16)
+    """Label raster: 0 sea, 1..48 quiz countries, Western Sahara, foreign land, lakes.
+
+    Each pixel goes to what covers most of it, sampled 4 x 4; the smallest
+    states weigh double, so that a strip as thin as the Gambia stays whole."""
+    ss = SUPERSAMPLE
+    fine = np.zeros((H * ss, W * ss), np.int16)
     by_name = {}
     for n, names in COUNTRIES.items():
         for name in names:
@@ -286,9 +302,13 @@ def land_labels(countries):
                 code = FOREIGN_LAND
             else:
                 continue
-            m = np.zeros((H, W), bool)
-            fill_polygon(m, poly)
-            labels[m] = code
+            fill_polygon(fine, poly, code, ss)
+    best = np.zeros((H, W))
+    labels = np.zeros((H, W), np.int16)
+    for code in np.unique(fine):
+        votes = (fine == code).reshape(H, ss, W, ss).sum(axis=(1, 3)) * (2.0 if code in SMALL_STATES else 1.0)
+        better = votes > best
+        labels[better], best[better] = code, votes[better]
     labels[lake_mask() & (labels > 0)] = LAKE
     return labels
 
@@ -657,6 +677,15 @@ def check(report=True):
             faults.append(f'dot {n}: centre ({x}, {y}) is {int(packed[y, x]):06X}, not a country fill')
             continue
         areas[n] = component(packed, (x, y))
+    margins, shown = {}, {}
+    for n, area in areas.items():
+        x, y = dot_centre(dots, n)
+        margins[n] = float(ndimage.distance_transform_edt(area)[y, x])
+        outside = area.copy()
+        outside[y - 4:y + 5, x - 4:x + 5] = False
+        shown[n] = int(np.count_nonzero(outside))
+        if shown[n] < MIN_SHOWN_PIXELS:
+            faults.append(f'dot {n}: only {shown[n]} pixels of its country show around the dot')
     for n, area in areas.items():
         for m in areas:
             if m > n and area[dot_centre(dots, m)[1], dot_centre(dots, m)[0]]:
@@ -679,21 +708,31 @@ def check(report=True):
                     faults.append(f'neighbours {n} and {m} share the fill {int(cn):06X}')
     if report:
         print(f'{path}: {W} x {H}, {len(used)} colours: ' + ' '.join(f'{v:06X}' for v in sorted(used)))
+        print('dot centre to the nearest pixel of another colour, tightest first:',
+              ', '.join(f'{n}: {d:.1f}' for n, d in sorted(margins.items(), key=lambda kv: kv[1])[:10]))
+        print('pixels of the country showing around its dot, fewest first:',
+              ', '.join(f'{n}: {d}' for n, d in sorted(shown.items(), key=lambda kv: kv[1])[:10]))
     return faults
 
 
-def dot_margins(labels, dots):
-    """Distance in pixels from each mainland dot centre to the nearest pixel
-    centre outside its country."""
+def dot_margins(countries, dots):
+    """Signed distance in pixels from each mainland dot's centre pixel (its
+    middle) to its country's outline, measured on the projected shapes:
+    negative outside."""
+    from shapely.geometry import Point, Polygon
+    from shapely.ops import unary_union
     out = {}
-    for n in range(1, 49):
+    for n, names in COUNTRIES.items():
+        parts = []
+        for name in names:
+            for p in countries[name]:
+                rings = [np.column_stack(project(r[:, 0], r[:, 1])) for r in p]
+                parts.append(Polygon(rings[0], rings[1:]).buffer(0))
+        shape = unary_union(parts)
         x, y = dot_centre(dots, n)
-        inside = labels == n
-        if not inside[y, x]:
-            out[n] = 0.0
-            continue
-        dist = ndimage.distance_transform_edt(inside)
-        out[n] = float(dist[y, x])
+        pt = Point(x + 0.5, y + 0.5)
+        d = shape.boundary.distance(pt)
+        out[n] = d if shape.contains(pt) else -d
     return out
 
 
@@ -722,10 +761,10 @@ def main():
     for size in (32, 48, 64, 128, 256):
         save_palette_png(icon_rows(labels, fill, size), os.path.join(ASSETS, 'icons', f'quelmar-{size}.png'))
 
-    margins = dot_margins(labels, dots)
-    tight = sorted(margins.items(), key=lambda kv: kv[1])[:8]
-    print('tightest dots (px from the centre pixel to the nearest pixel outside):',
-          ', '.join(f'{n}: {d:.1f}' for n, d in tight))
+    margins = dot_margins(countries, dots)
+    tight = sorted(margins.items(), key=lambda kv: kv[1])[:10]
+    print('dot centre inside its country\'s outline by (px), tightest first:',
+          ', '.join(f'{n}: {d:.2f}' for n, d in tight))
     faults = check()
     for f in faults:
         print('FAULT:', f)
