@@ -50,6 +50,8 @@ struct Windows {
     void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(win(), b, {}, p); }
     void clickDot(int n, Qt::MouseButton b = Qt::LeftButton)
     {
+        if (QWidget *top = form1->childAt(dotCentre(n)); top != dot(n) && dot(n)->isEnabled())
+            qWarning("dot %d is covered by %s", n, top ? qPrintable(top->objectName()) : "nothing");
         click(dotCentre(n), b);
         if (b == Qt::RightButton)
             form1->PopupMenu1->hide();
