@@ -88,6 +88,7 @@ FOREIGN_LAND = 70
 LAKE = 80
 SMALL_STATES = (8, 19, 22, 24, 25, 29)  # drawn purple: dark under a white dot
 SUPERSAMPLE = 4
+NEAR_PIXELS = 20  # countries this close should not share a fill either
 
 # The great lakes, each found by a point inside it (lon, lat).
 LAKES = {
@@ -354,12 +355,17 @@ def neighbours(labels, reach=2):
 
 
 def colour_countries(labels):
-    """A fill per country, no two neighbours alike, purple for the smallest states."""
+    """A fill per country, no two neighbours alike, purple for the smallest
+    states; countries that nearly touch get different fills where possible,
+    lest two of them read as one."""
     pairs = neighbours(labels)
-    adj = {}
+    adj, near = {}, {}
     for a, b in pairs:
         adj.setdefault(a, set()).add(b)
         adj.setdefault(b, set()).add(a)
+    for a, b in neighbours(labels, NEAR_PIXELS):
+        near.setdefault(a, set()).add(b)
+        near.setdefault(b, set()).add(a)
     fill = {WESTERN_SAHARA: SAHARA}
     for n in SMALL_STATES:
         fill[n] = PURPLE
@@ -371,7 +377,8 @@ def colour_countries(labels):
             continue
         taken = {fill.get(m) for m in adj.get(n, ())}
         free = [c for c in PASTELS if c not in taken]
-        c = min(free, key=lambda c: (used[c], PASTELS.index(c)))
+        close = [fill.get(m) for m in near.get(n, ())]
+        c = min(free, key=lambda c: (close.count(c), used[c], PASTELS.index(c)))
         fill[n] = c
         used[c] += 1
     for a, b in pairs:
