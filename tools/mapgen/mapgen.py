@@ -672,6 +672,9 @@ def check(report=True):
     sea = (SEA[0] << 16) | (SEA[1] << 8) | SEA[2]
     if packed[H // 2, 2] != sea or packed[H - 1, 2] != sea:
         faults.append('the sea at the left edge is not 00FFFF')
+    black = (BLACK[0] << 16) | (BLACK[1] << 8) | BLACK[2]
+    if list(packed[EQUATOR_ROW - 1:EQUATOR_ROW + 2, 2]) != [sea, black, sea]:
+        faults.append(f'the equator is not a black line on row {EQUATOR_ROW}')
     fills = {(r << 16) | (g << 8) | b for r, g, b in FILLS}
     land = {(r << 16) | (g << 8) | b for r, g, b in FILLS + [SAHARA, FOREIGN]}
 
