@@ -2,12 +2,15 @@
 // fixed dots, the logo, the close-button glyph and the program icons.
 #include "countries.h"
 
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
