@@ -285,6 +285,11 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // Not every platform turns the menu key into a context-menu request.
+    if (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) {
+        PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
         const QString typed = QKeySequence(event->key()).toString().toLower();

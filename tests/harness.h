@@ -8,7 +8,11 @@
 #include "Unit2.h"
 #include "countries.h"
 
+#include "shell.h"
+
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -118,6 +122,38 @@ struct Windows {
                 return QStringLiteral("name %1 shown != dot red").arg(n);
         }
         return {};
+    }
+};
+
+} // namespace harness
+
+namespace harness {
+
+// Stands in for the desktop's opener: records each request instead of starting a program.
+struct OpenRecorder {
+    struct Call {
+        QWidget *owner;
+        QString target;
+    };
+    QList<Call> calls;
+    toolkit::Opener previous;
+
+    OpenRecorder()
+    {
+        previous = toolkit::setOpener([this](QWidget *owner, const QString &target) { calls.append({owner, target}); });
+    }
+    ~OpenRecorder() { toolkit::setOpener(previous); }
+};
+
+// Remembers which widget a mouse press was first delivered to.
+struct PressWatcher : QObject {
+    QPointer<QWidget> receiver;
+    PressWatcher() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !receiver && watched->isWidgetType())
+            receiver = static_cast<QWidget *>(watched);
+        return false;
     }
 };
 
