@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps package clean
 
 deps:
 	scripts/install-deps
@@ -17,6 +17,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, built and checked: $(BUILD)/quelmar_<version>_<arch>.deb
+package: build
+	scripts/check-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
