@@ -5,6 +5,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "colours.h"
 #include "fonts.h"
 #include "settings.h"
 #include "shell.h"
@@ -24,11 +25,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kBlack(0x00, 0x00, 0x00);
 
 constexpr int kWindowWidth = 669;
 constexpr int kWindowHeight = 547;
@@ -57,7 +53,7 @@ QPixmap mapPicture()
     if (map.isNull()) {
         // Never start without a board: plain sea of the picture's size.
         map = QPixmap(597, 548);
-        map.fill(kAqua);
+        map.fill(colours::aqua);
     }
     return map;
 }
@@ -67,7 +63,7 @@ QPixmap logoPicture()
     QPixmap logo(QStringLiteral(":/assets/logo.png"));
     if (logo.isNull()) {
         logo = QPixmap(32, 32);
-        logo.fill(kBlue);
+        logo.fill(colours::blue);
     }
     return logo;
 }
@@ -84,8 +80,8 @@ TForm1::TForm1(QWidget *parent)
     setFixedSize(kWindowWidth, kWindowHeight);
     move(58, 13);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kAqua);
-    pal.setColor(QPalette::WindowText, kBlack);
+    pal.setColor(QPalette::Window, colours::aqua);
+    pal.setColor(QPalette::WindowText, colours::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(fonts::sansSerif(11));
@@ -122,9 +118,9 @@ void TForm1::makeName(int n)
     QFont font = c.font == quiz::LabelFont::SansSerif11 ? fonts::sansSerif(11, c.bold) : fonts::verdana(9, c.bold);
     std::optional<QColor> box;
     if (c.aquaBox)
-        box = kAqua;
+        box = colours::aqua;
     new TLabel(this, QString::fromStdString(quiz::Quiz::labelName(n)), {c.labelLeft, c.labelTop},
-               QString::fromUtf8(c.caption), font, kBlack, box);
+               QString::fromUtf8(c.caption), font, colours::black, box);
 }
 
 void TForm1::buildControls()
@@ -138,34 +134,34 @@ void TForm1::buildControls()
 
     const QFont bold11 = fonts::sansSerif(11, true);
     question = new TLabel(this, QStringLiteral("question"), {5, 427}, QStringLiteral("Quelmar"),
-                          fonts::sansSerif(16, true), kYellow, kBlue);
+                          fonts::sansSerif(16, true), colours::yellow, colours::blue);
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
-                               QStringLiteral("Nombre d'erreurs : "), bold11, kPurple);
-    Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, kPurple);
+                               QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
+    Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
     Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, logoPicture());
     Logo->setCursor(Qt::PointingHandCursor);
     pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
-                             palette().color(QPalette::WindowText), kYellow);
+                             palette().color(QPalette::WindowText), colours::yellow);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), {218, 513}, Qt::white);
     Label1 = new TLabel(this, QStringLiteral("Label1"), {5, 515},
-                        QStringLiteral("Pour répondre, cliquer sur les points "), bold11, kBlue);
-    Label2 = new TLabel(this, QStringLiteral("Label2"), {18, 409}, QStringLiteral(" bonne réponse "), bold11, kBlue);
-    Shape3 = new TShape(this, QStringLiteral("Shape3"), {5, 407}, QColor(0x00, 0xFF, 0x00));
-    Shape4 = new TShape(this, QStringLiteral("Shape4"), {5, 393}, QColor(0xFF, 0x00, 0x00));
+                        QStringLiteral("Pour répondre, cliquer sur les points "), bold11, colours::blue);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), {18, 409}, QStringLiteral(" bonne réponse "), bold11, colours::blue);
+    Shape3 = new TShape(this, QStringLiteral("Shape3"), {5, 407}, colours::lime);
+    Shape4 = new TShape(this, QStringLiteral("Shape4"), {5, 393}, colours::red);
     Label3 = new TLabel(this, QStringLiteral("Label3"), {18, 395},
-                        QStringLiteral(" réponse donnée par l'ordinateur "), bold11, kBlue);
+                        QStringLiteral(" réponse donnée par l'ordinateur "), bold11, colours::blue);
 
     for (int n : {11, 2, 3, 16, 4, 8, 1, 5, 27, 23, 13, 29, 25, 37, 35, 20, 21, 26, 38, 30, 22, 9,
                   39, 7, 24, 31, 28, 6, 10, 12, 18, 36, 32, 34, 33, 19, 17, 14, 15})
         makeName(n);
 
     essai = new TLabel(this, QStringLiteral("essai"), {5, 331}, QStringLiteral("essai n°"),
-                       fonts::sansSerif(13, true), kPurple);
+                       fonts::sansSerif(13, true), colours::purple);
     for (int n : {42, 40, 41})
         makeName(n);
     messagereussi = new TLabel(this, QStringLiteral("messagereussi"), {5, 375},
-                               QStringLiteral("Nombre de bonnes réponses : "), bold11, kPurple);
-    Nbrreussi = new TLabel(this, QStringLiteral("Nbrreussi"), {180, 375}, QStringLiteral("0"), bold11, kPurple);
+                               QStringLiteral("Nombre de bonnes réponses : "), bold11, colours::purple);
+    Nbrreussi = new TLabel(this, QStringLiteral("Nbrreussi"), {180, 375}, QStringLiteral("0"), bold11, colours::purple);
 
     for (int n = 43; n <= 53; ++n)
         makeDot(n);
@@ -173,7 +169,7 @@ void TForm1::buildControls()
         makeName(n);
 
     Label4 = new TLabel(this, QStringLiteral("Label4"), {4, 38}, QString::fromUtf8(settings::kWebAddress),
-                        bold11, palette().color(QPalette::WindowText), kAqua);
+                        bold11, palette().color(QPalette::WindowText), colours::aqua);
     Label4->setCursor(Qt::PointingHandCursor);
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{question, pays_a_voir, messageerreur, Nbrerreur,

@@ -2,6 +2,7 @@
 
 #include "TButton.h"
 #include "TLabel.h"
+#include "colours.h"
 #include "fonts.h"
 #include "settings.h"
 #include "shell.h"
@@ -16,10 +17,6 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-const QColor kLime(0x00, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
 
 static_assert(sizeof(settings::kAuthorMailLink) <= sizeof(adresse_mail),
               "the author's mail link must fit its buffer");
@@ -43,21 +40,21 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setFixedSize(369, 244);
     move(245, 146);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kNavy);
+    pal.setColor(QPalette::Window, colours::navy);
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);
 
     Label2 = new TLabel(this, QStringLiteral("Label2"), {147, 99},
-                        QString::fromUtf8(settings::kAuthorCredit), labelFont(true), kLime, kNavy);
+                        QString::fromUtf8(settings::kAuthorCredit), labelFont(true), colours::lime, colours::navy);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setMouseTracking(true);
     Label1 = new TLabel(this, QStringLiteral("Label1"), {111, 131}, QStringLiteral("Fond de carte :"),
-                        labelFont(false), kAqua, kNavy);
+                        labelFont(false), colours::aqua, colours::navy);
     Label7 = new TLabel(this, QStringLiteral("Label7"), {97, 99}, QStringLiteral("Auteur :"),
-                        labelFont(false), kAqua, kNavy);
+                        labelFont(false), colours::aqua, colours::navy);
     Label8 = new TLabel(this, QStringLiteral("Label8"), {192, 131},
-                        QString::fromUtf8(settings::kMapCredit), labelFont(true), kLime, kNavy);
+                        QString::fromUtf8(settings::kMapCredit), labelFont(true), colours::lime, colours::navy);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setMouseTracking(true);
     Button1 = new TButton(this, QStringLiteral("Button1"), {147, 202, 75, 25}, QStringLiteral("&Retour"));
@@ -108,18 +105,18 @@ void TForm2::Label2Click()
 
 void TForm2::Label2MouseMove()
 {
-    Label2->setFontColour(kRed);
+    Label2->setFontColour(colours::red);
 }
 
 void TForm2::Label8MouseMove()
 {
-    Label8->setFontColour(kRed);
+    Label8->setFontColour(colours::red);
 }
 
 void TForm2::FormMouseMove()
 {
-    Label2->setFontColour(kLime);
-    Label8->setFontColour(kLime);
+    Label2->setFontColour(colours::lime);
+    Label8->setFontColour(colours::lime);
 }
 
 void TForm2::mouseMoveEvent(QMouseEvent *)

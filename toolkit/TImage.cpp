@@ -23,18 +23,11 @@ void TImage::paintEvent(QPaintEvent *event)
 
 void TImage::mousePressEvent(QMouseEvent *event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->setAccepted(pressed_);
+    click_.press(event);
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, this))
         emit clicked();
 }

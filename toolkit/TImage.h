@@ -1,6 +1,8 @@
 // A picture drawn unscaled at its natural size; optionally clickable.
 #pragma once
 
+#include "ClickTracker.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,5 +23,5 @@ protected:
 
 private:
     QPixmap picture_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };

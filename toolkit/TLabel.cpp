@@ -57,19 +57,12 @@ void TLabel::paintEvent(QPaintEvent *)
 
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->setAccepted(pressed_);
+    click_.press(event);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.release(event, this))
         emit clicked();
 }
 

@@ -2,6 +2,8 @@
 // Lines break only at '\r' and are centred in the label's width.
 #pragma once
 
+#include "ClickTracker.h"
+
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -37,5 +39,5 @@ private:
     QStringList lines_;
     QColor colour_;
     std::optional<QColor> box_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
