@@ -1,0 +1,481 @@
+// A seeded storm of random real input on both windows, checking after every event that the
+// board still shows what the rules hold. A failure names the seed and the event number:
+//   QUELMAR_STORM_SEED=<seed> QUELMAR_STORM_EVENTS=<n> tst_storm     replays up to event n
+//   QUELMAR_STORM_LONG=1 tst_storm                                   5,000,000 events
+#include "harness.h"
+#include "TImage.h"
+#include "settings.h"
+#include "shell.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMenu>
+
+#include <array>
+#include <deque>
+#include <map>
+#include <random>
+
+using harness::Windows;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+std::uint64_t envNumber(const char *name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const qulonglong v = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? v : fallback;
+}
+
+// What one event was, kept for the failure message.
+struct Step {
+    enum Kind { Press, Release, DoubleClick, Move, Key } kind;
+    QWindow *window;
+    Qt::MouseButton button;
+    QPoint pos;
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString windowName = {};
+
+    QString describe() const
+    {
+        const char *names[] = {"press", "release", "double-click", "move", "key"};
+        QString s = QString::fromLatin1(names[kind]) + QStringLiteral(" in ") + windowName + QLatin1Char(':');
+        if (kind == Key)
+            return s + QLatin1Char(' ') + QKeySequence(key | mods.toInt()).toString();
+        if (kind != Move)
+            s += QStringLiteral(" button %1").arg(int(button));
+        return s + QStringLiteral(" at %1,%2").arg(pos.x()).arg(pos.y());
+    }
+};
+
+class Storm {
+public:
+    Storm(std::uint64_t seed, Windows &w) : rng_(seed), w_(w)
+    {
+        // The order of each game comes from the storm's stream, so a seed replays everything.
+        w_.game().setSeedSource([this] { return rng_(); });
+        toolkit::setOpener([this](QWidget *owner, const QString &target) { record(owner, target); });
+    }
+    ~Storm() { toolkit::setOpener({}); }
+
+    // Sends one random event; returns what went wrong, or an empty string.
+    QString step();
+    QString broken();
+    void releaseAll();
+
+    std::map<QString, long> visits; // states and effects seen, so a storm cannot pass empty
+    std::deque<Step> recent;
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(int percent) { return pick(100) < percent; }
+    QPoint inside(const QRect &r) { return {r.left() + pick(r.width()), r.top() + pick(r.height())}; }
+
+    QPoint mainPoint();
+    QPoint aboutPoint();
+    QWindow *mouseWindow();
+    QPoint pointIn(QWindow *win);
+    void mouse();
+    QString key();
+    void send(const Step &s);
+    void record(QWidget *owner, const QString &target);
+    QString stateName();
+
+    std::mt19937_64 rng_;
+    Windows &w_;
+    Qt::MouseButtons held_;
+    QWindow *grab_ = nullptr; // the window that holds the mouse while a button is down
+    QString openerError_;
+    int helpRequests_ = 0;
+    QString lastState_;
+    bool aboutShown_ = false;
+    bool popupShown_ = false;
+};
+
+bool onCloseButton(const Windows &w, QWindow *win, QPoint p)
+{
+    return win == w.form1->windowHandle() && w.form1->BitBtn1->geometry().contains(p);
+}
+
+QPoint Storm::mainPoint()
+{
+    TForm1 &f = w_.f();
+    switch (pick(13)) {
+    case 0: case 1: case 2: { // a dot, anywhere in its rectangle
+        TShape *d = w_.dot(1 + pick(quiz::kCountryCount));
+        return inside(d->geometry());
+    }
+    case 3: // the dot of the country asked, as a player who knows the map
+        if (const int r = w_.game().rang; r >= 1 && r <= quiz::kCountryCount && w_.asked() != 0)
+            return harness::dotCentre(w_.asked());
+        return harness::dotCentre(1 + pick(quiz::kCountryCount));
+    case 4: return inside(w_.name(1 + pick(quiz::kCountryCount))->geometry());
+    case 5: case 6: case 7: { // the start button seldom, so that games reach their end
+        TButton *b[] = {f.boutonPasse, f.boutonVoir, f.boutonPasse, f.Button1};
+        return inside((chance(1) ? f.re_commencer : b[pick(4)])->geometry());
+    }
+    case 8: return inside((chance(50) ? static_cast<QWidget *>(f.Logo) : f.Label4)->geometry());
+    case 9: { // labels of the game and the legend
+        QWidget *l[] = {f.question, f.pays_a_voir, f.essai, f.Nbrerreur, f.Nbrreussi, f.Label1, f.Label3, f.Shape1};
+        return inside(l[pick(8)]->geometry());
+    }
+    case 10: return inside({597, 0, 72, 547}); // the sea right of the picture
+    default: return inside(f.rect());
+    }
+}
+
+QPoint Storm::aboutPoint()
+{
+    TForm2 &a = *w_.form2;
+    QWidget *c[] = {a.Label2, a.Label8, a.Label1, a.Label7, a.Button1};
+    if (chance(60))
+        return inside(c[pick(5)]->geometry());
+    return inside(a.rect());
+}
+
+QWindow *Storm::mouseWindow()
+{
+    if (grab_)
+        return grab_;
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && chance(30))
+        return popup->windowHandle();
+    if (w_.form2->isVisible() && chance(40))
+        return w_.form2->windowHandle();
+    return w_.win();
+}
+
+QPoint Storm::pointIn(QWindow *win)
+{
+    if (win == w_.win()) {
+        for (;;) {
+            const QPoint p = mainPoint();
+            if (!onCloseButton(w_, win, p)) // never the close button
+                return p;
+        }
+    }
+    if (win == w_.form2->windowHandle())
+        return aboutPoint();
+    return inside(QRect(QPoint(0, 0), win->size()));
+}
+
+void Storm::releaseAll()
+{
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton})
+        if (held_ & b)
+            QTest::mouseRelease(grab_, b, {}, {1, 1});
+    held_ = {};
+    grab_ = nullptr;
+}
+
+void Storm::send(const Step &s)
+{
+    recent.push_back(s);
+    recent.back().windowName = s.window == w_.win() ? QStringLiteral("main")
+                               : s.window == w_.form2->windowHandle() ? QStringLiteral("About")
+                                                                      : QStringLiteral("popup");
+    if (recent.size() > 24)
+        recent.pop_front();
+    switch (s.kind) {
+    case Step::Press: QTest::mousePress(s.window, s.button, s.mods, s.pos); break;
+    case Step::Release: QTest::mouseRelease(s.window, s.button, s.mods, s.pos); break;
+    case Step::DoubleClick: QTest::mouseDClick(s.window, s.button, s.mods, s.pos); break;
+    case Step::Move: QTest::mouseMove(s.window, s.pos); break;
+    case Step::Key: QTest::keyClick(s.window, Qt::Key(s.key), s.mods); break;
+    }
+}
+
+void Storm::mouse()
+{
+    static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                   Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
+    QWindow *win = mouseWindow();
+    // A user clicks a window to bring it forward; the desktop makes it active.
+    if (!grab_ && win != QGuiApplication::focusWindow() && !QApplication::activePopupWidget())
+        win->requestActivate();
+    const QPoint p = pointIn(win);
+    const int r = pick(100);
+    if (r < 30) {
+        send({Step::Move, win, Qt::NoButton, p, 0, {}});
+        return;
+    }
+    // Release a held button, or press one: a press and its release may land on different places.
+    if (held_ && r < 70) {
+        Qt::MouseButton b = Qt::NoButton;
+        while (!(held_ & b))
+            b = kButtons[pick(7)];
+        held_ &= ~b;
+        send({Step::Release, win, b, p, 0, {}});
+    } else {
+        const Qt::MouseButton b = kButtons[pick(7)];
+        if (held_ & b)
+            return;
+        if (!held_ && chance(10)) {
+            send({Step::DoubleClick, win, b, p, 0, {}});
+            return;
+        }
+        held_ |= b;
+        send({Step::Press, win, b, p, 0, {}});
+        if (chance(50)) { // mostly a click: released where it was pressed
+            held_ &= ~b;
+            send({Step::Release, win, b, p, 0, {}});
+        }
+    }
+    grab_ = held_ ? win : nullptr;
+    return;
+}
+
+QString Storm::key()
+{
+    // Keys go to the active window; with none active (the About window just hid), the desktop
+    // hands the activation back to the main window.
+    if (!QGuiApplication::focusWindow()) {
+        w_.win()->requestActivate();
+        QCoreApplication::processEvents();
+    }
+    QWindow *win = w_.win();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        win = popup->windowHandle();
+    else if (QWindow *focus = QGuiApplication::focusWindow())
+        win = focus;
+    static constexpr int kKeys[] = {Qt::Key_C, Qt::Key_P, Qt::Key_V, Qt::Key_V, Qt::Key_R, Qt::Key_A, Qt::Key_Tab,
+                                    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+                                    Qt::Key_Escape, Qt::Key_F1, Qt::Key_F1, Qt::Key_Menu, Qt::Key_Down};
+    static constexpr Qt::KeyboardModifiers kMods[] = {Qt::NoModifier, Qt::NoModifier, Qt::AltModifier,
+                                                      Qt::ShiftModifier, Qt::ControlModifier};
+    int k = kKeys[pick(std::size(kKeys))];
+    if (k == Qt::Key_C && chance(97)) // a restart seldom, so that games reach their end
+        k = Qt::Key_P;
+    Qt::KeyboardModifiers m = kMods[pick(std::size(kMods))];
+    if (k == Qt::Key_Backtab)
+        m = Qt::ShiftModifier;
+    // Enter and Space on the focused close button would end the program.
+    const bool onMain = win == w_.win();
+    if (onMain && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+        && QApplication::focusWidget() == w_.f().BitBtn1)
+        k = Qt::Key_Tab;
+    const int before = helpRequests_;
+    const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+    const bool mainActive = win == w_.win();
+    send({Step::Key, win, Qt::NoButton, {}, k, m});
+    if (k == Qt::Key_F1 && !popupOpen) {
+        // F1 belongs to the main window alone, without modifiers.
+        const int expected = m == Qt::NoModifier && mainActive ? 1 : 0;
+        if (helpRequests_ - before != expected)
+            return QStringLiteral("F1 with modifiers %1 in %2 opened the help %3 times")
+                .arg(m.toInt(), 0, 16).arg(mainActive ? QStringLiteral("the main window") : QStringLiteral("another window"))
+                .arg(helpRequests_ - before);
+        ++visits[expected ? QStringLiteral("effect: F1 opens help") : QStringLiteral("effect: F1 opens nothing")];
+    }
+    return {};
+}
+
+void Storm::record(QWidget *owner, const QString &target)
+{
+    const bool mainOwner = owner == w_.form1.get();
+    if (target == QLatin1String("Quelmar.txt") && mainOwner)
+        ++helpRequests_;
+    else if (target == QLatin1String(settings::kWebAddress) && mainOwner)
+        ;
+    else if ((target == QLatin1String(settings::kAuthorMailLink) || target == QLatin1String(settings::kMapCreditAddress))
+             && owner == w_.form2.get())
+        ;
+    else
+        openerError_ = QStringLiteral("unexpected request to open %1 from %2")
+                           .arg(target, owner ? owner->objectName() : QStringLiteral("nobody"));
+    ++visits[QStringLiteral("effect: opened ") + target];
+}
+
+QString Storm::step()
+{
+    if (chance(75))
+        mouse();
+    else if (QString e = key(); !e.isEmpty())
+        return e;
+    return broken();
+}
+
+QString Storm::stateName()
+{
+    TForm1 &f = w_.f();
+    if (f.re_commencer->text() == QLatin1String("&Commencer"))
+        return QStringLiteral("not started");
+    if (w_.dot(1)->isEnabled())
+        return w_.game().rang == 1 ? QStringLiteral("first question") : QStringLiteral("answering");
+    if (f.boutonPasse->isEnabled())
+        return QStringLiteral("showing");
+    if (f.question->isVisible())
+        return w_.game().rang == 54 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
+    return f.pays_a_voir->isVisible() ? QStringLiteral("finished, last passed while showing")
+                                      : QStringLiteral("finished, last shown");
+}
+
+// The state table of the player actions, read back from the board.
+QString Storm::broken()
+{
+    if (!openerError_.isEmpty())
+        return openerError_;
+    TForm1 &f = w_.f();
+    if (!f.isVisible())
+        return QStringLiteral("the main window closed");
+    if (QString b = w_.broken(); !b.isEmpty())
+        return b;
+    const quiz::Quiz &g = w_.game();
+    const int dotsOn = w_.enabledDots();
+    if (dotsOn != 0 && dotsOn != quiz::kCountryCount)
+        return QStringLiteral("%1 dots enabled").arg(dotsOn);
+    for (TLabel *link : {w_.form2->Label2, w_.form2->Label8})
+        if (link->fontColour() != kLime && link->fontColour() != kRed)
+            return QStringLiteral("link %1 neither lime nor red").arg(link->objectName());
+
+    TForm2 &about = *w_.form2;
+    if (about.isVisible() != aboutShown_)
+        ++visits[about.isVisible() ? QStringLiteral("entered: About shown") : QStringLiteral("entered: About hidden")];
+    aboutShown_ = about.isVisible();
+    if (about.geometry() != QRect(245, 146, 369, 244) || f.geometry() != QRect(58, 13, 669, 547))
+        return QStringLiteral("a window moved or changed size");
+    const bool popup = QApplication::activePopupWidget() != nullptr;
+    if (popup && !popupShown_)
+        ++visits[QStringLiteral("entered: popup menu")];
+    popupShown_ = popup;
+
+    const QString state = stateName();
+    if (state != lastState_)
+        ++visits[QStringLiteral("entered: ") + state];
+    lastState_ = state;
+    const bool started = state != QLatin1String("not started");
+    for (QWidget *score : {static_cast<QWidget *>(f.messageerreur), static_cast<QWidget *>(f.Nbrerreur),
+                           static_cast<QWidget *>(f.messagereussi), static_cast<QWidget *>(f.Nbrreussi)})
+        if (score->isVisible() != started)
+            return QStringLiteral("score label %1 shown %2 in state %3").arg(score->objectName()).arg(score->isVisible()).arg(state);
+    const QString essai = f.essai->caption();
+    if (essai != QStringLiteral("essai n°") + (g.num_essai ? QString::number(g.num_essai) : QString())
+        && essai != QStringLiteral("essai n° ") + QString::number(g.num_essai))
+        return QStringLiteral("essai reads '%1' with num_essai %2").arg(essai).arg(g.num_essai);
+
+    auto expect = [&](bool ok, const char *what) {
+        return ok ? QString() : QStringLiteral("%1: %2 (rang %3)").arg(state, QLatin1String(what)).arg(g.rang);
+    };
+    QString e;
+    if (!started) {
+        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == quiz::kCountryCount && !f.boutonPasse->isEnabled()
+                       && !f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
+                       && !f.pays_a_voir->isVisible() && w_.shownNames() == quiz::kCountryCount
+                       && g.nbr_erreurs == 0 && g.nbr_reussites == 0,
+                   "rang 0 or 1, dots on and white, pass and show off, question hidden, every name shown");
+        return e;
+    }
+    if (f.Nbrerreur->caption() != QString::number(g.nbr_erreurs) || f.Nbrreussi->caption() != QString::number(g.nbr_reussites))
+        return expect(false, "the counters show other numbers than the rules hold");
+    const bool asking = g.rang >= 1 && g.rang <= quiz::kCountryCount;
+    const int c = asking ? w_.asked() : 0;
+    const QString text = asking ? QString::fromStdString(g.pays[std::size_t(c)]) : QString();
+    if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
+        const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
+        e = expect(asking && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
+                       && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
+                       && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
+                       && (g.rang > 1 || g.nbr_erreurs + g.nbr_reussites == 0)
+                       && g.nbr_erreurs + g.nbr_reussites < g.rang,
+                   "dots on, pass on, show on only at rang 1, question and text of the country asked");
+    } else if (state == QLatin1String("showing")) {
+        e = expect(g.rang >= 2 && asking && f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
+                       && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text && g.nbr_reussites == 0,
+                   "dots off, pass and show on, question hidden, text of the country asked");
+    } else {
+        const bool over = f.question->isVisible();
+        e = expect((g.rang == 53 || g.rang == 54) && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
+                       && (!over || (f.question->caption() == QStringLiteral("Le jeu est terminé.")
+                                     && f.pays_a_voir->isVisible()))
+                       && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QLatin1String("Fin"))
+                       && (f.pays_a_voir->isVisible() || g.rang == 54),
+                   "dots, pass and show off; the end line and 'Fin', or the show's end");
+    }
+    return e;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so at every show of a window or the popup.
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestStorm : public QObject {
+    Q_OBJECT
+private slots:
+    void storm();
+};
+
+void TestStorm::storm()
+{
+    const bool longRun = qEnvironmentVariableIsSet("QUELMAR_STORM_LONG");
+    const std::uint64_t events = envNumber("QUELMAR_STORM_EVENTS", longRun ? 5'000'000 : 200'000);
+    const std::uint64_t seed = envNumber("QUELMAR_STORM_SEED", std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    // Fresh windows every so often, so the storm also meets the board before its first game.
+    constexpr std::uint64_t kRound = 20'000;
+    previousHandler = qInstallMessageHandler(quietPlatform);
+    qInfo("storm: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
+
+    std::map<QString, long> visits;
+    QElapsedTimer clock;
+    clock.start();
+    std::uint64_t done = 0;
+    for (std::uint64_t round = 0; done < events; ++round) {
+        Windows w;
+        const auto controls = w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size();
+        Storm storm(seed + round, w);
+        for (std::uint64_t i = 0; i < kRound && done < events; ++i, ++done) {
+            const QString e = storm.step();
+            if (!e.isEmpty()) {
+                QString last;
+                for (const Step &s : storm.recent)
+                    last += QStringLiteral("\n  ") + s.describe();
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (round %3, its event %4): %5\nlast events:%6")
+                                     .arg(seed).arg(done + 1).arg(round).arg(i + 1).arg(e, last)));
+            }
+        }
+        // Every control lives as long as its window: none is made or destroyed by play.
+        QCOMPARE(w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size(), controls);
+        for (const auto &[k, v] : storm.visits)
+            visits[k] += v;
+        // Buttons still held go up before the windows go.
+        storm.releaseAll();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    qInfo("storm: %llu events in %.1f s, %.0f events per second", qulonglong(done), seconds, double(done) / seconds);
+    for (const auto &[k, v] : visits)
+        qInfo("  %-45s %ld", qPrintable(k), v);
+    if (events >= 100'000) {
+        // The common states and effects; the four ends of a game are rarer and counted together.
+        for (const char *s : {"entered: not started", "entered: first question", "entered: answering",
+                              "entered: showing", "entered: About shown", "entered: About hidden",
+                              "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing"})
+            QVERIFY2(visits.count(QString::fromUtf8(s)), s);
+        long ends = 0;
+        for (const auto &[k, v] : visits)
+            ends += k.startsWith(QLatin1String("entered: finished")) ? v : 0;
+        QVERIFY2(ends > 0, "no game reached its end");
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // Qt Test stops a test function after 5 minutes; the long run takes longer.
+    if (qEnvironmentVariableIsSet("QUELMAR_STORM_LONG") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QApplication app(argc, argv);
+    TestStorm test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_storm.moc"
