@@ -1,0 +1,102 @@
+// What a window paints, and how many QObjects come into being, for the budgets and benchmarks.
+#pragma once
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QWidget>
+
+#include <vector>
+
+// Exported by QtCore for debugging tools; declared in its private headers only.
+extern quintptr Q_DECL_IMPORT qtHookData[];
+
+namespace bench {
+
+// Every paint event of a window and its children, as a region in the window's coordinates.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+
+    void clear()
+    {
+        painted_ = {};
+        events_ = 0;
+        byWidget_.clear();
+    }
+    QRegion painted() const { return painted_; }
+    int events() const { return events_; }
+    // The region one widget painted, in its own coordinates.
+    QRegion paintedBy(const QWidget *w) const
+    {
+        QRegion r;
+        for (const auto &[widget, region] : byWidget_)
+            if (widget == w)
+                r += region;
+        return r;
+    }
+    static qint64 area(const QRegion &r)
+    {
+        qint64 a = 0;
+        for (const QRect &rect : r) // the rectangles of a region do not overlap
+            a += qint64(rect.width()) * rect.height();
+        return a;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->window() == window_) {
+                const QRegion r = static_cast<QPaintEvent *>(event)->region();
+                painted_ += r.translated(w->mapTo(window_, QPoint(0, 0)));
+                byWidget_.push_back({w, r});
+                ++events_;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QRegion painted_;
+    int events_ = 0;
+    std::vector<std::pair<const QWidget *, QRegion>> byWidget_;
+};
+
+// Counts the QObjects constructed while it lives, through Qt's own hook for debugging tools.
+class ObjectCounter {
+public:
+    ObjectCounter()
+    {
+        previous_ = qtHookData[kAddQObject];
+        counter_ = this;
+        qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&added);
+    }
+    ~ObjectCounter()
+    {
+        qtHookData[kAddQObject] = previous_;
+        counter_ = nullptr;
+    }
+    ObjectCounter(const ObjectCounter &) = delete;
+    ObjectCounter &operator=(const ObjectCounter &) = delete;
+
+    int created = 0;
+
+private:
+    // Index of the add-object callback in qtHookData (QtCore's private qhooks_p.h).
+    static constexpr int kAddQObject = 3;
+    static void added(QObject *o)
+    {
+        if (!counter_)
+            return;
+        ++counter_->created;
+        if (counter_->previous_)
+            reinterpret_cast<void (*)(QObject *)>(counter_->previous_)(o);
+    }
+    static inline ObjectCounter *counter_ = nullptr;
+    quintptr previous_ = 0;
+};
+
+} // namespace bench

@@ -1,0 +1,174 @@
+// The budgets that a regression would break: an answer repaints only what it changed, hovering
+// the About window without a change of colour repaints nothing, and play makes no QObject.
+#include "harness.h"
+#include "paintlog.h"
+
+#include "TImage.h"
+
+#include <QRandomGenerator>
+
+using bench::ObjectCounter;
+using bench::PaintLog;
+using harness::Windows;
+
+namespace {
+
+void settle()
+{
+    // Repaints are posted; two rounds deliver them and whatever they post in turn.
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// One step of a game, by the player: the right dot, a wrong white dot, a pass or a show.
+enum class Move { Right, Wrong, Pass, Show };
+
+// The pointer rests on what the step will use before the step, so that the hover repaint of
+// leaving a button is not counted as the answer's.
+QPoint target(Windows &w, Move m)
+{
+    switch (m) {
+    case Move::Right: return harness::dotCentre(w.asked());
+    case Move::Wrong: {
+        const int other = w.otherWhiteDot();
+        return harness::dotCentre(other ? other : w.asked());
+    }
+    case Move::Pass: return harness::centreOf(w.f().boutonPasse);
+    case Move::Show: return harness::centreOf(w.f().boutonVoir);
+    }
+    return {};
+}
+
+// Who painted how many pixels, for a failure message.
+QString breakdown(const QWidget &window, const PaintLog &log)
+{
+    QStringList who;
+    for (QWidget *c : window.findChildren<QWidget *>())
+        if (const qint64 a = PaintLog::area(log.paintedBy(c)))
+            who << c->objectName() + QLatin1Char(' ') + QString::number(a);
+    return who.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestBudgets : public QObject {
+    Q_OBJECT
+private slots:
+    void answerRepaintsLittle_data();
+    void answerRepaintsLittle();
+    void aboutHoverPaintsNothing_data();
+    void aboutHoverPaintsNothing();
+    void playMakesNoObject_data();
+    void playMakesNoObject();
+};
+
+void TestBudgets::answerRepaintsLittle_data()
+{
+    QTest::addColumn<int>("move");
+    QTest::newRow("right answers") << int(Move::Right);
+    QTest::newRow("wrong answers") << int(Move::Wrong);
+    QTest::newRow("passes") << int(Move::Pass);
+}
+
+void TestBudgets::answerRepaintsLittle()
+{
+    QFETCH(int, move);
+    const Move m = Move(move);
+    Windows w;
+    settle();
+    w.press(w.f().re_commencer);
+    settle();
+    PaintLog log(w.form1.get());
+    const qint64 windowArea = qint64(w.f().width()) * w.f().height();
+    const QRect wholeMap = w.f().Image1->rect();
+    qint64 largest = 0, total = 0;
+    int steps = 0;
+    while (w.game().rang >= 1 && w.game().rang <= quiz::kCountryCount && w.f().boutonPasse->isEnabled()) {
+        const QPoint p = target(w, m);
+        QTest::mouseMove(w.win(), p);
+        settle();
+        log.clear();
+        QTest::mouseClick(w.win(), Qt::LeftButton, {}, p);
+        settle();
+        const qint64 area = PaintLog::area(log.painted());
+        QVERIFY2(area * 20 < windowArea,
+                 qPrintable(QStringLiteral("step %1 painted %2 px, %3 % of the window: %4")
+                                .arg(steps + 1).arg(area).arg(100.0 * area / windowArea, 0, 'f', 1)
+                                .arg(breakdown(w.f(), log))));
+        QVERIFY2(log.paintedBy(w.f().Image1) != QRegion(wholeMap), "the whole map was painted");
+        QVERIFY(log.events() > 0);
+        largest = std::max(largest, area);
+        total += area;
+        ++steps;
+    }
+    QVERIFY(steps >= quiz::kCountryCount - 1);
+    qInfo("%d steps: %.2f %% of the window painted per step on average, %.2f %% at most", steps,
+          100.0 * total / steps / windowArea, 100.0 * largest / windowArea);
+}
+
+void TestBudgets::aboutHoverPaintsNothing_data()
+{
+    QTest::addColumn<QString>("over");
+    QTest::newRow("author link") << QStringLiteral("Label2");
+    QTest::newRow("map link") << QStringLiteral("Label8");
+    QTest::newRow("Auteur :") << QStringLiteral("Label7");
+    QTest::newRow("Fond de carte :") << QStringLiteral("Label1");
+    QTest::newRow("surface") << QString();
+}
+
+void TestBudgets::aboutHoverPaintsNothing()
+{
+    QFETCH(QString, over);
+    Windows w;
+    w.press(w.f().Button1);
+    QVERIFY(QTest::qWaitForWindowExposed(w.form2.get()));
+    QWindow *about = w.form2->windowHandle();
+    QRect area(10, 10, 70, 70); // bare navy, clear of the labels and the button
+    if (!over.isEmpty())
+        area = w.form2->findChild<QWidget *>(over)->geometry();
+    // The first move may change a colour; the stream after it changes none.
+    QTest::mouseMove(about, area.center());
+    settle();
+    PaintLog log(w.form2.get());
+    QRandomGenerator rng(7);
+    for (int i = 0; i < 200; ++i)
+        QTest::mouseMove(about, {area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height())});
+    settle();
+    QCOMPARE(log.events(), 0);
+}
+
+void TestBudgets::playMakesNoObject_data()
+{
+    QTest::addColumn<QString>("game");
+    // Each game is played twice: "r" right, "w" wrong, "p" pass, "s" show.
+    QTest::newRow("right answers") << QString(53, QLatin1Char('r'));
+    QTest::newRow("wrong answers") << QString(52, QLatin1Char('w')) + QLatin1Char('p');
+    QTest::newRow("shows") << QString(53, QLatin1Char('s'));
+    QTest::newRow("mixed") << QStringLiteral("rwpprrwrwp") + QString(43, QLatin1Char('r'));
+}
+
+void TestBudgets::playMakesNoObject()
+{
+    QFETCH(QString, game);
+    Windows w;
+    settle();
+    const auto widgets = w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size();
+    ObjectCounter counter;
+    for (int round = 0; round < 2; ++round) {
+        w.press(w.f().re_commencer);
+        for (QChar c : game) {
+            const Move m = c == QLatin1Char('r') ? Move::Right : c == QLatin1Char('w') ? Move::Wrong
+                         : c == QLatin1Char('p') ? Move::Pass : Move::Show;
+            QTest::mouseClick(w.win(), Qt::LeftButton, {}, target(w, m));
+            settle();
+        }
+        QVERIFY(!w.f().boutonPasse->isEnabled()); // the game is over
+    }
+    QCOMPARE(counter.created, 0);
+    QCOMPARE(w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size(), widgets);
+}
+
+QTEST_MAIN(TestBudgets)
+#include "tst_budgets.moc"
