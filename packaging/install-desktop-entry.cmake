@@ -6,5 +6,6 @@ else()
 endif()
 file(READ "${quelmar_desktop_source}" entry)
 string(REGEX REPLACE "\nPath=[^\n]*" "\nPath=${datadir}/quelmar" entry "${entry}")
+string(REGEX REPLACE "\n#[^\n]*" "" entry "${entry}") # notes for this repository only
 file(WRITE "${quelmar_desktop_work}/quelmar.desktop" "${entry}")
 file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE FILES "${quelmar_desktop_work}/quelmar.desktop")
