@@ -4,6 +4,7 @@
 #include "paintlog.h"
 
 #include "TImage.h"
+#include "TShape.h"
 
 #include <QRandomGenerator>
 
@@ -70,6 +71,7 @@ void TestBudgets::answerRepaintsLittle_data()
     QTest::newRow("right answers") << int(Move::Right);
     QTest::newRow("wrong answers") << int(Move::Wrong);
     QTest::newRow("passes") << int(Move::Pass);
+    QTest::newRow("shows") << int(Move::Show);
 }
 
 void TestBudgets::answerRepaintsLittle()
@@ -89,9 +91,35 @@ void TestBudgets::answerRepaintsLittle()
         const QPoint p = target(w, m);
         QTest::mouseMove(w.win(), p);
         settle();
+        std::array<QColor, quiz::kCountryCount + 1> before;
+        for (int n = 1; n <= quiz::kCountryCount; ++n)
+            before[std::size_t(n)] = w.dot(n)->brushColor();
+        QHash<QWidget *, std::pair<QRect, bool>> placed;
+        for (QWidget *c : w.f().findChildren<QWidget *>())
+            placed[c] = {c->geometry(), c->isVisible()};
         log.clear();
         QTest::mouseClick(w.win(), Qt::LeftButton, {}, p);
         settle();
+        // A dot repaints when its colour changes; otherwise only where a label or a button that
+        // changed, moved, grew, shrank, appeared or disappeared overlaps it. The end of a game
+        // and the first show disable every dot, which changes nothing of their look.
+        QRegion others;
+        for (QWidget *c : w.f().findChildren<QWidget *>()) {
+            if (auto *d = qobject_cast<TShape *>(c); c == w.f().Image1 || (d && d->brushColor() == before[std::size_t(
+                                                                  quiz::Quiz::dotNumber(d->objectName().toStdString()))]))
+                continue;
+            others += log.paintedBy(c).translated(c->pos());
+            if (placed[c] != std::pair(c->geometry(), c->isVisible()))
+                others += QRegion(placed[c].first) + c->geometry();
+        }
+        for (int n = 1; n <= quiz::kCountryCount; ++n) {
+            TShape *d = w.dot(n);
+            const bool changed = d->brushColor() != before[std::size_t(n)];
+            const QRegion stray = changed ? QRegion() : log.paintedBy(d).translated(d->pos()) - others;
+            QVERIFY2(changed ? !log.paintedBy(d).isEmpty() : stray.isEmpty(),
+                     qPrintable(QStringLiteral("step %1: dot %2 painted %3 px, its colour changed: %4")
+                                    .arg(steps + 1).arg(n).arg(PaintLog::area(log.paintedBy(d))).arg(changed)));
+        }
         const qint64 area = PaintLog::area(log.painted());
         QVERIFY2(area * 20 < windowArea,
                  qPrintable(QStringLiteral("step %1 painted %2 px, %3 % of the window: %4")

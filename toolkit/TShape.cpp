@@ -1,5 +1,6 @@
 #include "TShape.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,8 +38,16 @@ void TShape::mouseReleaseEvent(QMouseEvent *event)
 
 void TShape::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
         followEnabled();
+        // A dot looks the same enabled or not. QWidget would repaint it, and the end of a game
+        // disables all 53 at once; tell assistive tools only.
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent notice(this, changed);
+        QAccessible::updateAccessibility(&notice);
+        return;
+    }
     QWidget::changeEvent(event);
 }
 
