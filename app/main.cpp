@@ -8,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), QSize(size, size));
