@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps package clean
+.PHONY: run test build deps package bench clean
 
 deps:
 	scripts/install-deps
@@ -21,6 +21,12 @@ test: build
 # The Debian package, built and checked: $(BUILD)/quelmar_<version>_<arch>.deb
 package: build
 	scripts/check-package $(BUILD)
+
+# Benchmarks and the start-up comparison; `$(BUILD)/bench/bench_quelmar -callgrind` counts instructions.
+bench: build
+	scripts/install-deps --dev
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_quelmar
+	bench/startup $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
