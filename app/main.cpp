@@ -1,6 +1,7 @@
 // Start-up: the main window first, so that closing it ends the program, then the About window, hidden.
 #include "Unit1.h"
 #include "Unit2.h"
+#include "picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(toolkit::loadPicture(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"));
     app.setWindowIcon(icon);
 
     TForm1 form1;

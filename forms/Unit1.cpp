@@ -7,6 +7,7 @@
 #include "Unit2.h"
 #include "colours.h"
 #include "fonts.h"
+#include "picture.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -49,7 +50,7 @@ QString qname(std::string_view name)
 
 QPixmap mapPicture()
 {
-    QPixmap map(QStringLiteral(":/assets/map.gif"));
+    QPixmap map = toolkit::loadPicture(QStringLiteral(":/assets/map.gif"), "gif");
     if (map.isNull()) {
         // Never start without a board: plain sea of the picture's size.
         map = QPixmap(597, 548);
@@ -60,7 +61,7 @@ QPixmap mapPicture()
 
 QPixmap logoPicture()
 {
-    QPixmap logo(QStringLiteral(":/assets/logo.png"));
+    QPixmap logo = toolkit::loadPicture(QStringLiteral(":/assets/logo.png"), "png");
     if (logo.isNull()) {
         logo = QPixmap(32, 32);
         logo.fill(colours::blue);
@@ -184,9 +185,9 @@ void TForm1::buildControls()
     Button1 = new TButton(this, QStringLiteral("Button1"), {42, 5, 75, 25}, QStringLiteral("À propos..."));
     boutonPasse->setFont(fonts::sansSerif(11));
     Button1->setFont(fonts::sansSerif(11));
-    const QIcon glyph(QStringLiteral(":/assets/fermer.png"));
+    const QPixmap glyph = toolkit::loadPicture(QStringLiteral(":/assets/fermer.png"), "png");
     if (!glyph.isNull()) {
-        BitBtn1->setIcon(glyph);
+        BitBtn1->setIcon(QIcon(glyph));
         BitBtn1->setIconSize({18, 18});
     }
     boutonPasse->QWidget::setEnabled(false);

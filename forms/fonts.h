@@ -4,19 +4,27 @@
 #pragma once
 
 #include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 
 namespace fonts {
 
 namespace detail {
+// Asking Qt for a family it lacks makes it search fallbacks at every new size, which costs
+// start-up time. Only a font installed under the family's own name counts: fontconfig's
+// aliases would hand over a stand-in at the design's size.
+inline bool present(const QString &family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
 inline QFont make(const QString &family, const QStringList &standIns, int pixels, int standInPixels, bool bold)
 {
+    const bool present = detail::present(family);
     QFont f;
-    f.setFamilies(QStringList{family} + standIns);
+    f.setFamilies(present ? QStringList{family} : standIns);
     f.setBold(bold);
-    f.setPixelSize(pixels);
-    if (QFontInfo(f).family() != family)
-        f.setPixelSize(standInPixels);
+    f.setPixelSize(present ? pixels : standInPixels);
     return f;
 }
 } // namespace detail
