@@ -10,8 +10,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
+    // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256})
+    for (int size : {32, 48, 64})
         icon.addPixmap(toolkit::loadPicture(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"));
     app.setWindowIcon(icon);
 

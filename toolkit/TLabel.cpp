@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QString &caption,
                const QFont &font, QColor textColour, std::optional<QColor> box)
     : QWidget(parent), colour_(textColour), box_(box)
@@ -16,10 +18,15 @@ TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QStri
 
 void TLabel::setCaption(const QString &caption)
 {
-    if (caption == caption_ && !lines_.isEmpty())
+    if (caption == caption_ && !lines_.empty())
         return;
     caption_ = caption;
-    lines_ = caption_.split(QLatin1Char('\r'));
+    lines_.clear();
+    for (const QString &line : caption_.split(QLatin1Char('\r'))) {
+        QStaticText text(line.isEmpty() ? QStringLiteral(" ") : line);
+        text.setTextFormat(Qt::PlainText);
+        lines_.push_back(text);
+    }
     fitToText();
     update();
 }
@@ -34,10 +41,13 @@ void TLabel::setFontColour(QColor colour)
 
 void TLabel::fitToText()
 {
+    // Each line is laid out once here and drawn from that layout at every paint.
     const QFontMetrics fm(font());
     int width = 0;
-    for (const QString &line : lines_)
-        width = std::max(width, fm.horizontalAdvance(line.isEmpty() ? QStringLiteral(" ") : line));
+    for (QStaticText &line : lines_) {
+        line.prepare(QTransform(), font());
+        width = std::max(width, qRound(line.size().width()));
+    }
     resize(width, fm.height() * int(lines_.size()));
 }
 
@@ -49,8 +59,8 @@ void TLabel::paintEvent(QPaintEvent *)
     p.setPen(colour_);
     const int lineHeight = QFontMetrics(font()).height();
     int y = 0;
-    for (const QString &line : lines_) {
-        p.drawText(QRect(0, y, width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop, line);
+    for (const QStaticText &line : lines_) {
+        p.drawStaticText(QPointF(std::floor((width() - line.size().width()) / 2), y), line);
         y += lineHeight;
     }
 }

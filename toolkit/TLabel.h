@@ -6,10 +6,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QStringList>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class TLabel : public QWidget {
     Q_OBJECT
@@ -36,7 +37,7 @@ private:
     void fitToText();
 
     QString caption_;
-    QStringList lines_;
+    std::vector<QStaticText> lines_;
     QColor colour_;
     std::optional<QColor> box_;
     ClickTracker click_;
