@@ -7,33 +7,13 @@
 #include <QApplication>
 
 using bench::PaintLog;
+using harness::settle;
 using harness::Windows;
-
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// The offscreen platform warns at every show that it cannot raise or grab.
-QtMessageHandler previousHandler = nullptr;
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    previousHandler(type, context, message);
-}
-
-} // namespace
 
 class BenchQuelmar : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietPlatform); }
+    void initTestCase() { harness::quietPlatform(); }
     void startUp();
     void wholeGameRight();
     void wholeGameWrong();

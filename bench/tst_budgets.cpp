@@ -10,18 +10,10 @@
 
 using bench::ObjectCounter;
 using bench::PaintLog;
+using harness::settle;
 using harness::Windows;
 
 namespace {
-
-void settle()
-{
-    // Repaints are posted; two rounds deliver them and whatever they post in turn.
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 // One step of a game, by the player: the right dot, a wrong white dot, a pass or a show.
 enum class Move { Right, Wrong, Pass, Show };

@@ -158,3 +158,27 @@ struct PressWatcher : QObject {
 };
 
 } // namespace harness
+
+namespace harness {
+
+// Repaints are posted; two rounds deliver them and whatever they post in turn.
+inline void settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The offscreen platform warns at every show of a window or the popup that it cannot raise or grab.
+inline void quietPlatform()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        previous(type, context, message);
+    });
+}
+
+} // namespace harness

@@ -397,16 +397,6 @@ QString Storm::broken()
     return e;
 }
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform says so at every show of a window or the popup.
-void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 class TestStorm : public QObject {
@@ -422,7 +412,7 @@ void TestStorm::storm()
     const std::uint64_t seed = envNumber("QUELMAR_STORM_SEED", std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
     // Fresh windows every so often, so the storm also meets the board before its first game.
     constexpr std::uint64_t kRound = 20'000;
-    previousHandler = qInstallMessageHandler(quietPlatform);
+    harness::quietPlatform();
     qInfo("storm: seed %llu, %llu events", qulonglong(seed), qulonglong(events));
 
     std::map<QString, long> visits;
