@@ -2,6 +2,7 @@
 #include "TImage.h"
 #include "harness.h"
 
+#include <QDesktopServices>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,6 +51,8 @@ private slots:
     void helpFromMenuAndKey();
     void helpWithoutFileLeavesGameAlone();
     void webAddress();
+    void desktopOpenerTargets_data();
+    void desktopOpenerTargets();
     void closeButtonEndsProgram_data();
     void closeButtonEndsProgram();
 };
@@ -510,6 +513,45 @@ void TestMainWindow::webAddress()
     QCOMPARE(w.game().ordre, order);
     QCOMPARE(int(w.game().rang), rang);
     QCOMPARE(int(w.game().nbr_reussites), 1);
+}
+
+// The real opener, stopped at the last step inside the process: Qt's handler of each scheme.
+struct UrlCatcher : QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+    UrlCatcher()
+    {
+        for (const char *scheme : {"file", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlCatcher() override
+    {
+        for (const char *scheme : {"file", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+void TestMainWindow::desktopOpenerTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("url"); // "%1" stands for the current directory
+    QTest::newRow("help file, in the current directory") << "Quelmar.txt" << "file://%1/Quelmar.txt";
+    QTest::newRow("web address") << "https://quelmar.example" << "https://quelmar.example";
+    QTest::newRow("mail link") << "mailto:auteur@quelmar.example" << "mailto:auteur@quelmar.example";
+    QTest::newRow("a name with a colon is still a file") << "a:b.txt" << "file://%1/a:b.txt";
+}
+
+void TestMainWindow::desktopOpenerTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, url);
+    UrlCatcher catcher;
+    toolkit::shellOpen(nullptr, target.toUtf8().constData());
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls[0].toString(), url.replace(QLatin1String("%1"), QDir::currentPath()));
 }
 
 void TestMainWindow::closeButtonEndsProgram_data()
