@@ -48,25 +48,15 @@ QString qname(std::string_view name)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QPixmap mapPicture()
+// Never start without a board: a missing picture becomes a plain one of its size.
+QPixmap picture(const char *path, const char *format, QSize size, QColor fallback)
 {
-    QPixmap map = toolkit::loadPicture(QStringLiteral(":/assets/map.gif"), "gif");
-    if (map.isNull()) {
-        // Never start without a board: plain sea of the picture's size.
-        map = QPixmap(597, 548);
-        map.fill(colours::aqua);
+    QPixmap pixmap = toolkit::loadPicture(QString::fromLatin1(path), format);
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(size);
+        pixmap.fill(fallback);
     }
-    return map;
-}
-
-QPixmap logoPicture()
-{
-    QPixmap logo = toolkit::loadPicture(QStringLiteral(":/assets/logo.png"), "png");
-    if (logo.isNull()) {
-        logo = QPixmap(32, 32);
-        logo.fill(colours::blue);
-    }
-    return logo;
+    return pixmap;
 }
 
 } // namespace
@@ -127,7 +117,7 @@ void TForm1::makeName(int n)
 void TForm1::buildControls()
 {
     // Children are created bottom first: later ones paint over earlier ones and get the mouse first.
-    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, mapPicture());
+    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, picture(":/assets/map.gif", "gif", {597, 548}, colours::aqua));
 
     for (int n : {17, 14, 18, 42, 7, 15, 6, 12, 10, 22, 32, 34, 33, 36, 21, 20, 35, 4, 3, 23, 2,
                   28, 13, 37, 25, 16, 38, 27, 26, 31, 24, 29, 9, 19, 39, 8, 41, 30, 1, 5, 11, 40})
@@ -139,7 +129,7 @@ void TForm1::buildControls()
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
                                QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
     Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
-    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, logoPicture());
+    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, picture(":/assets/logo.png", "png", {32, 32}, colours::blue));
     Logo->setCursor(Qt::PointingHandCursor);
     pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
                              palette().color(QPalette::WindowText), colours::yellow);

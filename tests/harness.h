@@ -182,3 +182,21 @@ inline void quietPlatform()
 }
 
 } // namespace harness
+
+namespace harness {
+
+// What a game shows, to check that an action outside the quiz left it alone.
+struct GameSnapshot {
+    std::array<std::int32_t, quiz::kCountryCount + 1> ordre;
+    int rang, errors, rights;
+    QString question;
+
+    explicit GameSnapshot(Windows &w)
+        : ordre(w.game().ordre), rang(w.game().rang), errors(w.game().nbr_erreurs),
+          rights(w.game().nbr_reussites), question(w.f().question->caption())
+    {
+    }
+    bool operator==(const GameSnapshot &) const = default;
+};
+
+} // namespace harness

@@ -475,16 +475,12 @@ void TestMainWindow::helpWithoutFileLeavesGameAlone()
         OpenRecorder opened;
         w.press(w.f().re_commencer);
         w.clickDot(w.asked());
-        const auto order = w.game().ordre;
-        const int rang = w.game().rang;
-        const QString question = w.f().question->caption();
+        const harness::GameSnapshot before(w);
         const int windows = int(QApplication::topLevelWidgets().size());
         w.key(Qt::Key_F1);
         QCOMPARE(opened.calls.size(), 1);
         QCOMPARE(opened.calls[0].target, QStringLiteral("Quelmar.txt")); // passed on as is, no path added
-        QCOMPARE(w.game().ordre, order);
-        QCOMPARE(int(w.game().rang), rang);
-        QCOMPARE(w.f().question->caption(), question);
+        QVERIFY(harness::GameSnapshot(w) == before);
         QCOMPARE(int(QApplication::topLevelWidgets().size()), windows); // no message of our own
     }
     QDir::setCurrent(cwd);
@@ -496,8 +492,7 @@ void TestMainWindow::webAddress()
     OpenRecorder opened;
     w.press(w.f().re_commencer);
     w.clickDot(w.asked());
-    const auto order = w.game().ordre;
-    const int rang = w.game().rang;
+    const harness::GameSnapshot before(w);
     const QPoint label = harness::centreOf(w.f().Label4);
 
     // Pressed on the label, released elsewhere: not a click.
@@ -510,8 +505,7 @@ void TestMainWindow::webAddress()
     QCOMPARE(opened.calls[0].target, QStringLiteral("https://quelmar.example"));
     QCOMPARE(opened.calls[0].owner, static_cast<QWidget *>(&w.f()));
     QCOMPARE(QString::fromLatin1(adresse_web), w.f().Label4->caption());
-    QCOMPARE(w.game().ordre, order);
-    QCOMPARE(int(w.game().rang), rang);
+    QVERIFY(harness::GameSnapshot(w) == before);
     QCOMPARE(int(w.game().nbr_reussites), 1);
 }
 
