@@ -1,23 +1,48 @@
 // Start-up: the main window first, so that closing it ends the program, then the About window, hidden.
+// The slow steps that need no window run meanwhile on a second core: reading the system's font
+// configuration while Qt connects to the display, and decoding the pictures while the windows
+// are built.
 #include "Unit1.h"
 #include "Unit2.h"
+#include "background.h"
 #include "picture.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+QString iconPath(int size)
+{
+    return QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size);
+}
+
+constexpr int kIconSizes[] = {32, 48, 64};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Qt would read the configuration itself when the first text is laid out; it finds it read.
+    toolkit::BackgroundJob fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
-    // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
-    QIcon icon;
-    for (int size : {32, 48, 64})
-        icon.addPixmap(toolkit::loadPicture(QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"));
-    app.setWindowIcon(icon);
+
+    QList<toolkit::PictureFile> pictures{{QStringLiteral(":/assets/map.gif"), "gif"}};
+    for (int size : kIconSizes)
+        pictures.append({iconPath(size), "png"});
+    const toolkit::PicturePreload preload(pictures);
 
     TForm1 form1;
     TForm2 form2;
+    // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addPixmap(toolkit::loadPicture(iconPath(size), "png"));
+    app.setWindowIcon(icon);
     form1.show();
     return app.exec();
 }

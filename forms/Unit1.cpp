@@ -117,7 +117,8 @@ void TForm1::makeName(int n)
 void TForm1::buildControls()
 {
     // Children are created bottom first: later ones paint over earlier ones and get the mouse first.
-    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, picture(":/assets/map.gif", "gif", {597, 548}, colours::aqua));
+    // The map's pixels come last: the program may be decoding them on another thread meanwhile.
+    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, QPixmap());
 
     for (int n : {17, 14, 18, 42, 7, 15, 6, 12, 10, 22, 32, 34, 33, 36, 21, 20, 35, 4, 3, 23, 2,
                   28, 13, 37, 25, 16, 38, 27, 26, 31, 24, 29, 9, 19, 39, 8, 41, 30, 1, 5, 11, 40})
@@ -190,6 +191,8 @@ void TForm1::buildControls()
     setTabOrder(boutonPasse, boutonVoir);
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
+
+    Image1->setPicture(picture(":/assets/map.gif", "gif", {597, 548}, colours::aqua));
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);

@@ -1,12 +1,15 @@
 // The main window as a user meets it: layout, stacking, mouse delivery, keyboard, help, web link, close.
 #include "TImage.h"
 #include "harness.h"
+#include "picture.h"
 
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 using harness::OpenRecorder;
 using harness::PressWatcher;
@@ -35,7 +38,9 @@ class TestMainWindow : public QObject {
 private slots:
     void initialState();
     void stackingOrder();
+    void mapPicture_data();
     void mapPicture();
+    void picturePreloadEnds();
     void painted();
     void noDotHiddenByAnotherControl();
     void delivery_data();
@@ -157,18 +162,45 @@ void TestMainWindow::stackingOrder()
     QCOMPARE(actual, expected);
 }
 
+void TestMainWindow::mapPicture_data()
+{
+    QTest::addColumn<bool>("decodedAhead");
+    QTest::newRow("read by the window") << false;
+    QTest::newRow("decoded on another thread meanwhile") << true;
+}
+
 void TestMainWindow::mapPicture()
 {
+    QFETCH(bool, decodedAhead);
     QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
     QImageReader reader(QStringLiteral(":/assets/map.gif"));
     QCOMPARE(reader.format(), QByteArray("gif"));
     const QImage map = reader.read();
     QVERIFY2(!map.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(map.size(), QSize(597, 548));
+
+    const QString missing = QStringLiteral(":/assets/no-such-picture.png");
+    std::optional<toolkit::PicturePreload> preload;
+    if (decodedAhead)
+        preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, {QStringLiteral(":/assets/map.gif"), "gif"}});
     Windows w;
     QCOMPARE(w.f().Image1->geometry(), QRect(0, 0, 597, 548));
     QCOMPARE(w.f().Image1->picture().toImage().convertToFormat(QImage::Format_RGB32),
              map.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(w.f().Image1->testAttribute(Qt::WA_OpaquePaintEvent));
+    // An unreadable picture stays null, decoded ahead or not; a picture already taken is read again.
+    QVERIFY(toolkit::loadPicture(missing, "png").isNull());
+    QCOMPARE(toolkit::loadPicture(QStringLiteral(":/assets/map.gif"), "gif").size(), QSize(597, 548));
+}
+
+void TestMainWindow::picturePreloadEnds()
+{
+    // Pictures never taken while the preload lived are read in place afterwards.
+    const QString logo = QStringLiteral(":/assets/logo.png");
+    { const toolkit::PicturePreload preload({{logo, "png"}}); }
+    const QPixmap read = toolkit::loadPicture(logo, "png");
+    QCOMPARE(read.size(), QSize(32, 32));
+    QCOMPARE(read.toImage(), toolkit::decodePicture(logo, "png"));
 }
 
 void TestMainWindow::painted()

@@ -5,12 +5,19 @@
 #include <QPainter>
 
 TImage::TImage(QWidget *parent, const QString &name, QPoint topLeft, const QPixmap &picture)
-    : QWidget(parent), picture_(picture)
+    : QWidget(parent)
 {
     setObjectName(name);
-    setGeometry(QRect(topLeft, picture_.size() / picture_.devicePixelRatio()));
-    if (!picture_.hasAlphaChannel())
-        setAttribute(Qt::WA_OpaquePaintEvent);
+    move(topLeft);
+    setPicture(picture);
+}
+
+void TImage::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    resize(picture_.size() / picture_.devicePixelRatio());
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent *event)

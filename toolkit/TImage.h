@@ -12,6 +12,7 @@ public:
     TImage(QWidget *parent, const QString &name, QPoint topLeft, const QPixmap &picture);
 
     const QPixmap &picture() const { return picture_; }
+    void setPicture(const QPixmap &picture); // takes the picture's size
 
 signals:
     void clicked(); // left press and release both inside the picture

@@ -1,18 +1,42 @@
-// Loads one of the program's own pictures, of a known format.
+// Loads the program's own pictures, of known formats, optionally decoded ahead on another thread.
 #pragma once
 
-#include <QImageReader>
+#include "background.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QString>
+
+#include <memory>
 
 namespace toolkit {
 
-// With the format known, the reader is told not to guess: guessing makes Qt load every
+struct PictureFile {
+    QString path;
+    QByteArray format;
+};
+
+// Decodes the pictures on another thread, in the order given, while the caller goes on; for as
+// long as it lives, loadPicture() of one of them takes the decoded picture, waiting if need be.
+// Its end waits for the decoding to end. One at a time.
+class PicturePreload {
+public:
+    explicit PicturePreload(const QList<PictureFile> &pictures);
+    PicturePreload(const PicturePreload &) = delete;
+    PicturePreload &operator=(const PicturePreload &) = delete;
+    ~PicturePreload();
+
+private:
+    std::unique_ptr<BackgroundJob> job_;
+};
+
+// Reads one picture. The reader is told not to guess the format: guessing makes Qt load every
 // image plugin on the system to ask each whether it reads the file, which slows start-up.
-inline QPixmap loadPicture(const QString &path, const char *format)
-{
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
+QImage decodePicture(const QString &path, const QByteArray &format);
+
+// The picture at path, from a running preload if it holds it, else read here; null if unreadable.
+QPixmap loadPicture(const QString &path, const char *format);
 
 } // namespace toolkit

@@ -1,0 +1,88 @@
+#include "picture.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <future>
+#include <mutex>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+struct Pending {
+    QString path;
+    QByteArray format;
+    std::future<QImage> image;
+};
+
+std::mutex pendingMutex;
+std::vector<Pending> pending; // what the running preload will decode; taken by loadPicture()
+
+std::future<QImage> takePending(const QString &path, const QByteArray &format)
+{
+    const std::lock_guard lock(pendingMutex);
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (it->path == path && it->format == format) {
+            std::future<QImage> image = std::move(it->image);
+            pending.erase(it);
+            return image;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QImage decodePicture(const QString &path, const QByteArray &format)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // In the pixmap's own format already, so that making the pixmap copies nothing.
+    if (!image.isNull())
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+PicturePreload::PicturePreload(const QList<PictureFile> &pictures)
+{
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(pictures.size());
+    {
+        const std::lock_guard lock(pendingMutex);
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            pending.push_back({pictures[i].path, pictures[i].format, (*promises)[size_t(i)].get_future()});
+    }
+    job_ = std::make_unique<BackgroundJob>([pictures, promises] {
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            QImage image;
+            try {
+                image = decodePicture(pictures[i].path, pictures[i].format);
+            } catch (...) {
+                // out of memory: a null picture, which the window replaces with a plain one
+            }
+            (*promises)[size_t(i)].set_value(std::move(image));
+        }
+    });
+}
+
+PicturePreload::~PicturePreload()
+{
+    job_->finish();
+    const std::lock_guard lock(pendingMutex);
+    pending.clear();
+}
+
+QPixmap loadPicture(const QString &path, const char *format)
+{
+    const QByteArray fmt(format);
+    std::future<QImage> preloaded = takePending(path, fmt);
+    QImage image = preloaded.valid() ? preloaded.get() : decodePicture(path, fmt);
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace toolkit
