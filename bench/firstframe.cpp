@@ -1,12 +1,13 @@
 // Loaded into a Qt program with LD_PRELOAD by bench/startup: when the first frame of the first
 // window has been painted and handed to the display, prints two figures and ends the program:
-//   <milliseconds since QUELMAR_T0> <peak resident memory in KiB>
+//   <milliseconds since QUELMAR_T0> <peak resident memory in KiB> <milliseconds to the window's mapping>
 // QUELMAR_T0 is the wall-clock time, in seconds, at which the script started the program.
 // The program itself is unchanged: the hook comes in through Qt's start-up routines.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -38,6 +39,10 @@ protected:
     {
         // A window's repaint starts with the window itself, then its children, then hands the
         // frame to the display; a call queued now runs once all of that has returned.
+        // The server has mapped the window when it first reports it exposed.
+        if (mappedMs_ < 0 && event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed())
+            mappedMs_ = sinceStart();
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
             seen_ = true;
@@ -49,12 +54,14 @@ protected:
 private:
     void report()
     {
-        const double t0 = qEnvironmentVariable("QUELMAR_T0").toDouble();
-        std::printf("%.2f %ld\n", (nowSeconds() - t0) * 1000.0, peakKiB());
+        std::printf("%.2f %ld %.2f\n", sinceStart(), peakKiB(), mappedMs_);
         std::fflush(stdout);
         _exit(0);
     }
+    static double sinceStart() { return (nowSeconds() - qEnvironmentVariable("QUELMAR_T0").toDouble()) * 1000.0; }
+
     bool seen_ = false;
+    double mappedMs_ = -1;
 };
 
 void install()
