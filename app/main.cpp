@@ -12,17 +12,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace {
-
-QString iconPath(int size)
-{
-    return QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size);
-}
-
-constexpr int kIconSizes[] = {32, 48, 64};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // Qt would read the configuration itself when the first text is laid out; it finds it read.
@@ -31,17 +20,17 @@ int main(int argc, char *argv[])
     fontConfiguration.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
 
-    QList<toolkit::PictureFile> pictures{{QStringLiteral(":/assets/map.gif"), "gif"}};
-    for (int size : kIconSizes)
-        pictures.append({iconPath(size), "png"});
-    const toolkit::PicturePreload preload(pictures);
+    QList<toolkit::PictureFile> icons;
+    for (int size : {32, 48, 64})
+        icons.append({QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"});
+    const toolkit::PicturePreload preload(QList{TForm1::mapFile()} + icons);
 
     TForm1 form1;
     TForm2 form2;
     // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addPixmap(toolkit::loadPicture(iconPath(size), "png"));
+    for (const toolkit::PictureFile &file : icons)
+        icon.addPixmap(toolkit::loadPicture(file.path, file.format));
     app.setWindowIcon(icon);
     form1.show();
     return app.exec();

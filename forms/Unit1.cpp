@@ -49,9 +49,9 @@ QString qname(std::string_view name)
 }
 
 // Never start without a board: a missing picture becomes a plain one of its size.
-QPixmap picture(const char *path, const char *format, QSize size, QColor fallback)
+QPixmap picture(const toolkit::PictureFile &file, QSize size, QColor fallback)
 {
-    QPixmap pixmap = toolkit::loadPicture(QString::fromLatin1(path), format);
+    QPixmap pixmap = toolkit::loadPicture(file.path, file.format);
     if (pixmap.isNull()) {
         pixmap = QPixmap(size);
         pixmap.fill(fallback);
@@ -130,7 +130,7 @@ void TForm1::buildControls()
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
                                QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
     Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
-    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, picture(":/assets/logo.png", "png", {32, 32}, colours::blue));
+    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, picture({QStringLiteral(":/assets/logo.png"), "png"}, {32, 32}, colours::blue));
     Logo->setCursor(Qt::PointingHandCursor);
     pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
                              palette().color(QPalette::WindowText), colours::yellow);
@@ -192,7 +192,7 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    Image1->setPicture(picture(":/assets/map.gif", "gif", {597, 548}, colours::aqua));
+    Image1->setPicture(picture(mapFile(), {597, 548}, colours::aqua));
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);

@@ -1,6 +1,7 @@
 // The main window: the map board, its controls and the ways out of the quiz.
 #pragma once
 
+#include "picture.h"
 #include "quiz.h"
 
 #include <QHash>
@@ -20,6 +21,9 @@ class TForm1 : public QWidget, public quiz::Board {
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // The map picture, which start-up may decode ahead while the window is built.
+    static toolkit::PictureFile mapFile() { return {QStringLiteral(":/assets/map.gif"), "gif"}; }
 
     quiz::Quiz &game() { return *game_; }
     const quiz::Quiz &game() const { return *game_; }

@@ -182,7 +182,7 @@ void TestMainWindow::mapPicture()
     const QString missing = QStringLiteral(":/assets/no-such-picture.png");
     std::optional<toolkit::PicturePreload> preload;
     if (decodedAhead)
-        preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, {QStringLiteral(":/assets/map.gif"), "gif"}});
+        preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, TForm1::mapFile()});
     Windows w;
     QCOMPARE(w.f().Image1->geometry(), QRect(0, 0, 597, 548));
     QCOMPARE(w.f().Image1->picture().toImage().convertToFormat(QImage::Format_RGB32),

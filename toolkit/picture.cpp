@@ -77,11 +77,10 @@ PicturePreload::~PicturePreload()
     pending.clear();
 }
 
-QPixmap loadPicture(const QString &path, const char *format)
+QPixmap loadPicture(const QString &path, const QByteArray &format)
 {
-    const QByteArray fmt(format);
-    std::future<QImage> preloaded = takePending(path, fmt);
-    QImage image = preloaded.valid() ? preloaded.get() : decodePicture(path, fmt);
+    std::future<QImage> preloaded = takePending(path, format);
+    QImage image = preloaded.valid() ? preloaded.get() : decodePicture(path, format);
     return QPixmap::fromImage(std::move(image));
 }
 

@@ -37,6 +37,6 @@ private:
 QImage decodePicture(const QString &path, const QByteArray &format);
 
 // The picture at path, from a running preload if it holds it, else read here; null if unreadable.
-QPixmap loadPicture(const QString &path, const char *format);
+QPixmap loadPicture(const QString &path, const QByteArray &format);
 
 } // namespace toolkit
