@@ -98,7 +98,7 @@ void TestBudgets::answerRepaintsLittle()
         QRegion others;
         for (QWidget *c : w.f().findChildren<QWidget *>()) {
             if (auto *d = qobject_cast<TShape *>(c); c == w.f().Image1 || (d && d->brushColor() == before[std::size_t(
-                                                                  quiz::Quiz::dotNumber(d->objectName().toStdString()))]))
+                                                                  w.f().countryOf(d))]))
                 continue;
             others += log.paintedBy(c).translated(c->pos());
             if (placed[c] != std::pair(c->geometry(), c->isVisible()))

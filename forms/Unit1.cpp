@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include "TButton.h"
@@ -38,14 +39,9 @@ QColor toColour(quiz::Rgb rgb)
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-quiz::Rgb toRgb(QColor c)
+QString fromUtf8(std::string_view utf8)
 {
-    return quiz::Rgb(c.red()) << 16 | quiz::Rgb(c.green()) << 8 | quiz::Rgb(c.blue());
-}
-
-QString qname(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // Never start without a board: a missing picture becomes a plain one of its size.
@@ -78,8 +74,6 @@ TForm1::TForm1(QWidget *parent)
     setFont(fonts::sansSerif(11));
 
     buildControls();
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        byName_.insert(w->objectName(), w);
     qApp->installEventFilter(this);
     re_commencer->setFocus();
     FormCreate();
@@ -99,8 +93,9 @@ void TForm1::FormCreate()
 void TForm1::makeDot(int n)
 {
     const quiz::Country &c = quiz::country(n);
-    auto *dot = new TShape(this, QString::fromStdString(quiz::Quiz::dotName(n)), {c.dotLeft, c.dotTop}, Qt::white);
-    connect(dot, &TShape::mouseUp, this, &TForm1::spMouseUp);
+    auto *dot = new TShape(this, QStringLiteral("sp%1").arg(n), {c.dotLeft, c.dotTop}, Qt::white);
+    dots_[std::size_t(n)] = dot;
+    connect(dot, &TShape::mouseUp, this, [this, n] { spMouseUp(n); });
 }
 
 void TForm1::makeName(int n)
@@ -110,8 +105,8 @@ void TForm1::makeName(int n)
     std::optional<QColor> box;
     if (c.aquaBox)
         box = colours::aqua;
-    new TLabel(this, QString::fromStdString(quiz::Quiz::labelName(n)), {c.labelLeft, c.labelTop},
-               QString::fromUtf8(c.caption), font, colours::black, box);
+    names_[std::size_t(n)] = new TLabel(this, QStringLiteral("lp%1").arg(n), {c.labelLeft, c.labelTop},
+                                        QString::fromUtf8(c.caption), font, colours::black, box);
 }
 
 void TForm1::buildControls()
@@ -215,11 +210,6 @@ void TForm1::buildControls()
 
 // --- handlers ---------------------------------------------------------------
 
-void TForm1::spMouseUp(TShape *sender)
-{
-    game_->spMouseUp(sender->objectName().toStdString());
-}
-
 void TForm1::Aide1Click()
 {
     toolkit::shellOpen(this, "Quelmar.txt");
@@ -258,9 +248,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
     // Right and middle releases go to what lies under the pointer, not to the pressed control.
     const QPoint global = me->globalPosition().toPoint();
-    if (auto *target = qobject_cast<TShape *>(childAt(mapFromGlobal(global)));
-        target && target->isEnabled() && quiz::Quiz::dotNumber(target->objectName().toStdString()) != 0)
-        spMouseUp(target);
+    if (QWidget *target = childAt(mapFromGlobal(global)); target && target->isEnabled())
+        if (const int n = countryOf(target))
+            spMouseUp(n);
     if (me->button() == Qt::RightButton)
         PopupMenu1->popup(global);
     return true;
@@ -297,63 +287,99 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 
 // --- Board ------------------------------------------------------------------
 
-QWidget *TForm1::control(std::string_view name) const
+int TForm1::countryOf(const QWidget *w) const
 {
-    return byName_.value(qname(name));
+    if (!w)
+        return 0;
+    for (int n = 1; n <= quiz::kMaxCountry; ++n)
+        if (dots_[std::size_t(n)] == w)
+            return n;
+    return 0;
 }
 
 TShape *TForm1::dot(int n) const
 {
-    return static_cast<TShape *>(control(quiz::Quiz::dotName(n)));
+    return (n >= 1 && n <= quiz::kMaxCountry) ? dots_[std::size_t(n)] : nullptr;
 }
 
 TLabel *TForm1::nameLabel(int n) const
 {
-    return static_cast<TLabel *>(control(quiz::Quiz::labelName(n)));
+    return (n >= 1 && n <= quiz::kMaxCountry) ? names_[std::size_t(n)] : nullptr;
 }
 
-void TForm1::setColour(std::string_view name, quiz::Rgb colour)
+void TForm1::setDotColour(int country, quiz::Rgb colour)
 {
-    if (auto *shape = qobject_cast<TShape *>(control(name)))
-        shape->setBrushColor(toColour(colour));
+    if (TShape *d = dot(country))
+        d->setBrushColor(toColour(colour));
 }
 
-quiz::Rgb TForm1::colour(std::string_view name) const
+void TForm1::setNameShown(int country, bool shown)
 {
-    auto *shape = qobject_cast<TShape *>(control(name));
-    return shape ? toRgb(shape->brushColor()) : quiz::kWhite;
+    if (TLabel *l = nameLabel(country))
+        l->setVisible(shown);
 }
 
-void TForm1::setEnabled(std::string_view name, bool enabled)
+void TForm1::setDotsEnabled(bool enabled)
 {
-    if (QWidget *w = control(name))
-        w->setEnabled(enabled);
+    for (int n : game_->boardCountries())
+        if (TShape *d = dot(n))
+            d->setEnabled(enabled);
 }
 
-void TForm1::setVisible(std::string_view name, bool visible)
+void TForm1::setQuestionLine(std::string_view utf8)
 {
-    if (QWidget *w = control(name))
-        w->setVisible(visible);
+    question->setCaption(fromUtf8(utf8));
 }
 
-void TForm1::setCaption(std::string_view name, std::string_view utf8)
+void TForm1::setQuestionShown(bool shown)
 {
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    QWidget *w = control(name);
-    if (auto *label = qobject_cast<TLabel *>(w)) {
-        label->setCaption(text);
-    } else if (auto *button = qobject_cast<TButton *>(w)) {
-        button->setText(text);
-        button->setShortcut({});
-    }
+    question->setVisible(shown);
+    Label1->setVisible(shown);
 }
 
-std::string TForm1::caption(std::string_view name) const
+void TForm1::setCountryText(std::string_view utf8)
 {
-    QWidget *w = control(name);
-    if (auto *label = qobject_cast<TLabel *>(w))
-        return label->caption().toStdString();
-    if (auto *button = qobject_cast<TButton *>(w))
-        return button->text().toStdString();
-    return {};
+    pays_a_voir->setCaption(fromUtf8(utf8));
+}
+
+void TForm1::setCountryShown(bool shown)
+{
+    pays_a_voir->setVisible(shown);
+}
+
+void TForm1::setErrorCount(std::int32_t errors)
+{
+    Nbrerreur->setCaption(QString::number(errors));
+}
+
+void TForm1::setRightCount(std::int32_t rights)
+{
+    Nbrreussi->setCaption(QString::number(rights));
+}
+
+void TForm1::setScoreShown(bool shown)
+{
+    for (TLabel *l : {messageerreur, messagereussi, Nbrerreur, Nbrreussi})
+        l->setVisible(shown);
+}
+
+void TForm1::setGameCount(std::string_view utf8)
+{
+    essai->setCaption(fromUtf8(utf8));
+}
+
+void TForm1::setStartCaption(std::string_view utf8)
+{
+    re_commencer->setText(fromUtf8(utf8));
+    re_commencer->setShortcut({}); // access letters are the window's job
+}
+
+void TForm1::setPassEnabled(bool enabled)
+{
+    boutonPasse->setEnabled(enabled);
+}
+
+void TForm1::setShowEnabled(bool enabled)
+{
+    boutonVoir->setEnabled(enabled);
 }

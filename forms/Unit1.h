@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the map board, its controls and the ways out of the quiz.
 #pragma once
 
 #include "picture.h"
 #include "quiz.h"
 
-#include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -46,7 +47,7 @@ public:
     // Event handlers.
     void FormCreate();
     void re_commencerClick() { game_->re_commencerClick(); }
-    void spMouseUp(TShape *sender);
+    void spMouseUp(int country) { game_->spMouseUp(country); }
     void boutonPasseClick() { game_->boutonPasseClick(); }
     void boutonVoirClick() { game_->boutonVoirClick(); }
     void Aide1Click();
@@ -55,15 +56,23 @@ public:
     void Button1Click();
 
     // Board
-    void setColour(std::string_view name, quiz::Rgb colour) override;
-    quiz::Rgb colour(std::string_view name) const override;
-    void setEnabled(std::string_view name, bool enabled) override;
-    void setVisible(std::string_view name, bool visible) override;
-    void setCaption(std::string_view name, std::string_view utf8) override;
-    std::string caption(std::string_view name) const override;
+    void setDotColour(int country, quiz::Rgb colour) override;
+    void setNameShown(int country, bool shown) override;
+    void setDotsEnabled(bool enabled) override;
+    void setQuestionLine(std::string_view utf8) override;
+    void setQuestionShown(bool shown) override;
+    void setCountryText(std::string_view utf8) override;
+    void setCountryShown(bool shown) override;
+    void setErrorCount(std::int32_t errors) override;
+    void setRightCount(std::int32_t rights) override;
+    void setScoreShown(bool shown) override;
+    void setGameCount(std::string_view utf8) override;
+    void setStartCaption(std::string_view utf8) override;
+    void setPassEnabled(bool enabled) override;
+    void setShowEnabled(bool enabled) override;
 
-    using QWidget::setEnabled;
-    using QWidget::setVisible;
+    // The country of a dot of this window; 0 for any other widget.
+    int countryOf(const QWidget *w) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,10 +83,10 @@ private:
     void buildControls();
     void makeDot(int n);
     void makeName(int n);
-    QWidget *control(std::string_view name) const;
 
+    std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
+    std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
     std::unique_ptr<quiz::Quiz> game_;
-    QHash<QString, QWidget *> byName_;
 };
 
 extern TForm1 *Form1;

@@ -1,8 +1,8 @@
-// What the rules need from the window: controls found by name, nothing more.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the rules tell the window to show. Told, never asked: no method answers anything.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace quiz {
@@ -17,15 +17,28 @@ class Board {
 public:
     virtual ~Board() = default;
 
-    // Dots "sp<n>": fill colour.
-    virtual void setColour(std::string_view name, Rgb colour) = 0;
-    virtual Rgb colour(std::string_view name) const = 0;
+    // The dot and the name of one country, by its number.
+    virtual void setDotColour(int country, Rgb colour) = 0;
+    virtual void setNameShown(int country, bool shown) = 0;
+    // Every dot of the board at once.
+    virtual void setDotsEnabled(bool enabled) = 0;
 
-    // Any control of the window.
-    virtual void setEnabled(std::string_view name, bool enabled) = 0;
-    virtual void setVisible(std::string_view name, bool visible) = 0;
-    virtual void setCaption(std::string_view name, std::string_view utf8) = 0;
-    virtual std::string caption(std::string_view name) const = 0;
+    // The question line, and the hint under the map that goes with it.
+    virtual void setQuestionLine(std::string_view utf8) = 0;
+    virtual void setQuestionShown(bool shown) = 0;
+    // The country beside "Voir": the one the next show reveals, or "Fin".
+    virtual void setCountryText(std::string_view utf8) = 0;
+    virtual void setCountryShown(bool shown) = 0;
+
+    // The score: both counters with their captions.
+    virtual void setErrorCount(std::int32_t errors) = 0;
+    virtual void setRightCount(std::int32_t rights) = 0;
+    virtual void setScoreShown(bool shown) = 0;
+    virtual void setGameCount(std::string_view utf8) = 0;
+
+    virtual void setStartCaption(std::string_view utf8) = 0;
+    virtual void setPassEnabled(bool enabled) = 0;
+    virtual void setShowEnabled(bool enabled) = 0;
 };
 
 } // namespace quiz

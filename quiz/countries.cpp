@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "countries.h"
 
 #include <array>
@@ -81,6 +82,14 @@ const Country &country(int n)
 {
     assert(n >= 1 && n <= kCountryCount);
     return kCountries[static_cast<std::size_t>(n - 1)];
+}
+
+std::vector<int> designCountries()
+{
+    std::vector<int> all;
+    for (const Country &c : kCountries)
+        all.push_back(c.number);
+    return all;
 }
 
 } // namespace quiz

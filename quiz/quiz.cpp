@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
 namespace quiz {
 namespace {
 
-constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
 constexpr std::string_view kOver = "Le jeu est terminé.";
 
@@ -19,7 +20,14 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-Quiz::Quiz(Board &board) : board_(board), seedSource_(clockSeed) {}
+Quiz::Quiz(Board &board, std::vector<int> boardCountries)
+    : pays(kMaxCountry + 1), ordre(boardCountries.size() + 1, 0), noms_montres(kMaxCountry + 1, false),
+      board_(board), board_countries_(std::move(boardCountries)), list_(board_countries_),
+      colours_(kMaxCountry + 1, kWhite), seedSource_(clockSeed)
+{
+    std::erase_if(board_countries_, [](int n) { return n < 1 || n > kMaxCountry; });
+    list_ = board_countries_;
+}
 
 void Quiz::setSeedSource(std::function<std::uint64_t()> source)
 {
@@ -28,22 +36,25 @@ void Quiz::setSeedSource(std::function<std::uint64_t()> source)
 
 void Quiz::FormCreate()
 {
-    for (int n = 1; n <= kCountryCount; ++n)
-        pays[n] = country(n).question;
+    for (int n : board_countries_)
+        pays[std::size_t(n)] = country(n).question;
     num_essai = 0;
 }
 
-int Quiz::dotNumber(std::string_view name)
+bool Quiz::onBoard(int n) const
 {
-    if (name.size() < 3 || name.size() > 4 || name.substr(0, 2) != "sp")
-        return 0;
-    int n = 0;
-    for (char ch : name.substr(2)) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        n = n * 10 + (ch - '0');
-    }
-    return (n >= 1 && n <= kCountryCount) ? n : 0;
+    return std::find(board_countries_.begin(), board_countries_.end(), n) != board_countries_.end();
+}
+
+Rgb Quiz::couleur(int n) const
+{
+    return (n >= 1 && n <= kMaxCountry) ? colours_[std::size_t(n)] : kWhite;
+}
+
+void Quiz::setColour(int n, Rgb colour)
+{
+    colours_[std::size_t(n)] = colour;
+    board_.setDotColour(n, colour);
 }
 
 // --- board operations -------------------------------------------------------
@@ -51,38 +62,38 @@ int Quiz::dotNumber(std::string_view name)
 void Quiz::Pays_Suivant()
 {
     const int c = asked();
-    board_.setCaption("pays_a_voir", pays[c]);
+    board_.setCountryText(pays[std::size_t(c)]);
     // The two plural island states take "sont"; decided by number, not by text.
     const std::string verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
-    board_.setCaption("question", verb + pays[c]);
-    board_.setCaption("Nbrerreur", std::to_string(nbr_erreurs));
-    board_.setCaption("Nbrreussi", std::to_string(nbr_reussites));
+    board_.setQuestionLine(verb + pays[std::size_t(c)]);
+    board_.setErrorCount(nbr_erreurs);
+    board_.setRightCount(nbr_reussites);
 }
 
 void Quiz::erreur()
 {
     ++nbr_erreurs;
-    board_.setCaption("Nbrerreur", std::to_string(nbr_erreurs));
+    board_.setErrorCount(nbr_erreurs);
     const int c = asked();
-    board_.setColour(dotName(c), kRed);
-    noms_montres[c] = true;
+    setColour(c, kRed);
+    noms_montres[std::size_t(c)] = true;
     montrer_les_noms();
 }
 
 void Quiz::raz()
 {
-    board_.setCaption("Nbrreussi", "0");
+    board_.setRightCount(0);
     nbr_reussites = 0;
-    for (int n = 1; n <= kCountryCount; ++n)
-        board_.setColour(dotName(n), kWhite);
+    for (int n : board_countries_)
+        setColour(n, kWhite);
     rang = 1;
     nbr_erreurs = 0;
 }
 
 void Quiz::montrer_les_noms()
 {
-    for (int n = 1; n <= kCountryCount; ++n)
-        board_.setVisible(labelName(n), noms_montres[n]);
+    for (int n : board_countries_)
+        board_.setNameShown(n, noms_montres[std::size_t(n)]);
 }
 
 void Quiz::si_faux()
@@ -96,91 +107,108 @@ void Quiz::si_faux()
 
 // --- player actions ---------------------------------------------------------
 
+// Each position of the game gets a slot number drawn uniformly among the free ones; the slots
+// are then read as indices into the list, so country numbers never meet the free-slot marker.
 void Quiz::drawOrder()
 {
     const std::uint64_t seed = seedSource_();
     std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
     std::mt19937 gen(seq);
-    std::uniform_int_distribution<int> draw(0, kCountryCount - 1);
-    ordre.fill(kFree);
-    ordre[0] = 0;
-    for (int a = 1; a <= kCountryCount; ++a) {
+    const int length = gameLength();
+    const std::int32_t free = length + 1;
+    std::uniform_int_distribution<int> draw(0, length - 1);
+    std::vector<std::int32_t> slots(std::size_t(length) + 1, free);
+    slots[0] = 0;
+    for (int a = 1; a <= length; ++a) {
         int r;
         do
             r = draw(gen);
-        while (ordre[r + 1] != kFree);
-        ordre[r + 1] = a;
+        while (slots[std::size_t(r) + 1] != free);
+        slots[std::size_t(r) + 1] = a;
     }
-}
-
-void Quiz::setAllDotsEnabled(bool enabled)
-{
-    for (int n = 1; n <= kCountryCount; ++n)
-        board_.setEnabled(dotName(n), enabled);
+    ordre.assign(std::size_t(length) + 1, 0);
+    for (int p = 1; p <= length; ++p)
+        ordre[std::size_t(p)] = list_[std::size_t(slots[std::size_t(p)] - 1)];
 }
 
 void Quiz::countGame(const char *prefix)
 {
-    board_.setEnabled("boutonVoir", false);
+    board_.setShowEnabled(false);
     ++num_essai;
-    board_.setCaption("essai", prefix + std::to_string(num_essai));
+    board_.setGameCount(prefix + std::to_string(num_essai));
+}
+
+void Quiz::endGame()
+{
+    phase_ = Phase::Finished;
 }
 
 void Quiz::finishGame()
 {
-    board_.setCaption("question", kOver);
-    setAllDotsEnabled(false);
-    board_.setEnabled("boutonPasse", false);
-    board_.setCaption("pays_a_voir", "Fin");
+    board_.setQuestionLine(kOver);
+    board_.setDotsEnabled(false);
+    board_.setPassEnabled(false);
+    board_.setCountryText("Fin");
+    endGame();
 }
 
 void Quiz::re_commencerClick()
 {
-    drawOrder();
-    setAllDotsEnabled(true);
-    noms_montres.fill(false);
-    board_.setEnabled("boutonPasse", true);
-    montrer_les_noms();
-    board_.setVisible("question", true);
-    board_.setVisible("Label1", true);
-    board_.setEnabled("boutonVoir", true);
-
-    if (board_.caption("re_commencer") == kStart) {
-        nbr_erreurs = 0;
-        rang = 1;
-        board_.setCaption("re_commencer", kRestart);
-        board_.setVisible("pays_a_voir", true);
-        Pays_Suivant();
-        for (const char *name : {"messageerreur", "messagereussi", "Nbrerreur", "Nbrreussi"})
-            board_.setVisible(name, true);
-    } else {
-        raz();
-        board_.setVisible("pays_a_voir", true);
-        Pays_Suivant();
-    }
+    startGame(board_countries_);
 }
 
-void Quiz::spMouseUp(std::string_view dotName_)
+void Quiz::startGame(const std::vector<int> &countries)
 {
-    if (board_.caption("re_commencer") == kStart) {
+    std::vector<int> list;
+    for (int n : countries)
+        if (onBoard(n) && std::find(list.begin(), list.end(), n) == list.end())
+            list.push_back(n);
+    if (list.empty())
+        return;
+    list_ = std::move(list);
+
+    drawOrder();
+    board_.setDotsEnabled(true);
+    std::fill(noms_montres.begin(), noms_montres.end(), false);
+    board_.setPassEnabled(true);
+    montrer_les_noms();
+    board_.setQuestionShown(true);
+    board_.setShowEnabled(true);
+
+    if (phase_ == Phase::NotStarted) {
+        nbr_erreurs = 0;
+        rang = 1;
+        board_.setStartCaption(kRestart);
+        board_.setCountryShown(true);
+        Pays_Suivant();
+        board_.setScoreShown(true);
+    } else {
+        raz();
+        board_.setCountryShown(true);
+        Pays_Suivant();
+    }
+    phase_ = Phase::Asking;
+}
+
+void Quiz::spMouseUp(int k)
+{
+    if (phase_ == Phase::NotStarted) {
         raz();
         return;
     }
-    const int k = dotNumber(dotName_);
-    // Dots are disabled outside a game's positions; this only guards the array.
-    if (k == 0 || rang < 1 || rang > kCountryCount)
+    if (phase_ != Phase::Asking || !onBoard(k))
         return;
     const int c = asked();
 
     if (k == c) {
-        board_.setColour(dotName(c), kLime);
+        setColour(c, kLime);
         if (rang == 1)
             countGame("essai n°");
         ++nbr_reussites;
-        board_.setCaption("Nbrreussi", std::to_string(nbr_reussites));
-        if (rang == kCountryCount) {
+        board_.setRightCount(nbr_reussites);
+        if (lastPosition()) {
             finishGame();
-            rang = kCountryCount + 1;
+            rang = gameLength() + 1;
         } else {
             ++rang;
             Pays_Suivant();
@@ -188,48 +216,55 @@ void Quiz::spMouseUp(std::string_view dotName_)
         return;
     }
 
-    if (board_.colour(dotName_) != kWhite)
+    if (colours_[std::size_t(k)] != kWhite)
         return; // that country is already settled in this game
-    if (rang < kCountryCount) {
+    if (!lastPosition()) {
         si_faux();
     } else {
         erreur();
+        if (rang == 1) // a game of one country: its only answer is also its first
+            countGame("essai n°");
         finishGame();
     }
 }
 
 void Quiz::boutonPasseClick()
 {
-    if (rang < 1 || rang > kCountryCount)
+    if (phase_ != Phase::Asking && phase_ != Phase::Showing)
         return;
-    if (rang < kCountryCount) {
-        if (rang == 1)
+    const bool first = phase_ == Phase::Asking && rang == 1;
+    if (!lastPosition()) {
+        if (first)
             countGame("essai n° ");
         ++rang;
         Pays_Suivant();
     } else {
-        board_.setEnabled("boutonVoir", false);
+        if (first)
+            countGame("essai n° ");
+        board_.setShowEnabled(false);
         finishGame();
     }
 }
 
 void Quiz::boutonVoirClick()
 {
-    if (rang < 1 || rang > kCountryCount)
+    // "Voir" is offered until the first answer of a game, and throughout the show it begins.
+    if (!(phase_ == Phase::Showing || (phase_ == Phase::Asking && rang == 1)))
         return;
-    setAllDotsEnabled(false);
-    board_.setVisible("question", false);
-    board_.setVisible("Label1", false);
+    board_.setDotsEnabled(false);
+    board_.setQuestionShown(false);
     erreur();
-    board_.setVisible("pays_a_voir", true);
-    if (rang == kCountryCount) {
-        board_.setVisible("pays_a_voir", false);
-        rang = kCountryCount + 1;
-        board_.setEnabled("boutonPasse", false);
-        board_.setEnabled("boutonVoir", false);
+    board_.setCountryShown(true);
+    if (lastPosition()) {
+        board_.setCountryShown(false);
+        rang = gameLength() + 1;
+        board_.setPassEnabled(false);
+        board_.setShowEnabled(false);
+        endGame();
     } else {
         ++rang;
         Pays_Suivant();
+        phase_ = Phase::Showing;
     }
 }
 

@@ -1,29 +1,41 @@
-// The game: its state, the board operations and the four player actions.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game: its phase and state, the board operations and the player actions, over any list of
+// countries. Country numbers are the keys of everything; positions in a game run from 1.
 #pragma once
 
 #include "board.h"
 #include "countries.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace quiz {
 
+enum class Phase {
+    NotStarted, // no game since launch (or since the board changed): every name shown
+    Asking,     // a country is asked and the dots take answers
+    Showing,    // "Voir" reveals the countries one by one
+    Finished,   // the last country of the game is handled; only a start goes on
+};
+
 class Quiz {
 public:
-    explicit Quiz(Board &board);
+    // The board's countries: every dot the window shows, and the list of a full game.
+    explicit Quiz(Board &board, std::vector<int> boardCountries = designCountries());
 
     // Fills the question texts and zeroes the game counter; run once when the window exists.
     void FormCreate();
 
-    // Player actions.
+    // Player actions. Each does nothing in a phase that has no move for it.
     void re_commencerClick();
-    void spMouseUp(std::string_view dotName);
+    void spMouseUp(int country);
     void boutonPasseClick();
     void boutonVoirClick();
+
+    // Starts a game over the given countries of the board, as the start button does over all.
+    void startGame(const std::vector<int> &countries);
 
     // Board operations.
     void Pays_Suivant();
@@ -32,33 +44,42 @@ public:
     void montrer_les_noms();
     void si_faux();
 
+    Phase phase() const { return phase_; }
+    // The countries of the game being played, in country-number order as they were handed in.
+    const std::vector<int> &gameCountries() const { return list_; }
+    const std::vector<int> &boardCountries() const { return board_countries_; }
+    int gameLength() const { return int(list_.size()); }
+    // A dot's colour as the rules hold it.
+    Rgb couleur(int country) const;
+
     // Where each new order's seed comes from; the clock unless a test replays a game.
     void setSeedSource(std::function<std::uint64_t()> source);
 
-    static std::string dotName(int n) { return "sp" + std::to_string(n); }
-    static std::string labelName(int n) { return "lp" + std::to_string(n); }
-    // The country number written after "sp"; 0 when the name is not a dot's.
-    static int dotNumber(std::string_view name);
-
-    // State of the run, indexed from 1 like the country numbers (entry 0 unused).
-    std::array<std::string, kCountryCount + 1> pays{};
-    std::array<std::int32_t, kCountryCount + 1> ordre{};
-    std::array<bool, kCountryCount + 1> noms_montres{};
+    // State of the run. pays and noms_montres are indexed by country number, ordre by position
+    // (entry 0 unused in both).
+    std::vector<std::string> pays;
+    std::vector<std::int32_t> ordre;
+    std::vector<bool> noms_montres;
     std::int32_t rang = 0;
     std::int32_t nbr_erreurs = 0;
     std::int32_t num_essai = 0;
     std::int32_t nbr_reussites = 0;
 
-    static constexpr std::int32_t kFree = kCountryCount + 1; // empty slot while drawing an order
-
 private:
     void drawOrder();
-    void setAllDotsEnabled(bool enabled);
+    void setColour(int country, Rgb colour);
     void finishGame();
+    void endGame();
     void countGame(const char *prefix);
-    int asked() const { return ordre[static_cast<std::size_t>(rang)]; }
+    bool onBoard(int country) const;
+    int asked() const { return ordre[std::size_t(rang)]; }
+    bool lastPosition() const { return rang == gameLength(); }
 
     Board &board_;
+    std::vector<int> board_countries_;
+    std::vector<int> list_;
+    std::vector<Rgb> colours_;
+    Phase phase_ = Phase::NotStarted;
     std::function<std::uint64_t()> seedSource_;
 };
 

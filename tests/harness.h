@@ -187,7 +187,7 @@ namespace harness {
 
 // What a game shows, to check that an action outside the quiz left it alone.
 struct GameSnapshot {
-    std::array<std::int32_t, quiz::kCountryCount + 1> ordre;
+    std::vector<std::int32_t> ordre;
     int rang, errors, rights;
     QString question;
 

@@ -301,14 +301,15 @@ QString Storm::step()
 QString Storm::stateName()
 {
     TForm1 &f = w_.f();
-    if (f.re_commencer->text() == QLatin1String("&Commencer"))
-        return QStringLiteral("not started");
-    if (w_.dot(1)->isEnabled())
-        return w_.game().rang == 1 ? QStringLiteral("first question") : QStringLiteral("answering");
-    if (f.boutonPasse->isEnabled())
-        return QStringLiteral("showing");
+    const quiz::Quiz &g = w_.game();
+    switch (g.phase()) {
+    case quiz::Phase::NotStarted: return QStringLiteral("not started");
+    case quiz::Phase::Asking: return g.rang == 1 ? QStringLiteral("first question") : QStringLiteral("answering");
+    case quiz::Phase::Showing: return QStringLiteral("showing");
+    case quiz::Phase::Finished: break;
+    }
     if (f.question->isVisible())
-        return w_.game().rang == 54 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
+        return g.rang == 54 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
     return f.pays_a_voir->isVisible() ? QStringLiteral("finished, last passed while showing")
                                       : QStringLiteral("finished, last shown");
 }
@@ -375,19 +376,19 @@ QString Storm::broken()
     const QString text = asking ? QString::fromStdString(g.pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
         const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
-        e = expect(asking && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
+        e = expect(asking && dotsOn == quiz::kCountryCount && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
                        && (g.rang > 1 || g.nbr_erreurs + g.nbr_reussites == 0)
                        && g.nbr_erreurs + g.nbr_reussites < g.rang,
                    "dots on, pass on, show on only at rang 1, question and text of the country asked");
     } else if (state == QLatin1String("showing")) {
-        e = expect(g.rang >= 2 && asking && f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
+        e = expect(g.rang >= 2 && asking && dotsOn == 0 && f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text && g.nbr_reussites == 0,
                    "dots off, pass and show on, question hidden, text of the country asked");
     } else {
         const bool over = f.question->isVisible();
-        e = expect((g.rang == 53 || g.rang == 54) && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
+        e = expect((g.rang == 53 || g.rang == 54) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
                        && (!over || (f.question->caption() == QStringLiteral("Le jeu est terminé.")
                                      && f.pays_a_voir->isVisible()))
                        && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QLatin1String("Fin"))

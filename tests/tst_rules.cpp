@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of play on their own, over a board that records what it is told: every move of the
+// state table, the moves it does not have, and games over lists of any length.
+#include "quiz.h"
+
+#include <QTest>
+
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using quiz::Phase;
+
+// Holds what a window would show, starting from the window's first look.
+struct RecordingBoard : quiz::Board {
+    std::map<int, quiz::Rgb> dots;
+    std::map<int, bool> names;
+    bool dotsOn = true;
+    std::string question = "Quelmar", country, gameCount = "essai n°", start = "&Commencer";
+    bool questionShown = false, countryShown = false, scoreShown = false, passOn = false, showOn = false;
+    std::int32_t errors = 0, rights = 0;
+    long told = 0;
+
+    explicit RecordingBoard(const std::vector<int> &countries)
+    {
+        for (int n : countries) {
+            dots[n] = quiz::kWhite;
+            names[n] = true;
+        }
+    }
+    void setDotColour(int n, quiz::Rgb c) override { ++told; dots.at(n) = c; }
+    void setNameShown(int n, bool s) override { ++told; names.at(n) = s; }
+    void setDotsEnabled(bool e) override { ++told; dotsOn = e; }
+    void setQuestionLine(std::string_view t) override { ++told; question = t; }
+    void setQuestionShown(bool s) override { ++told; questionShown = s; }
+    void setCountryText(std::string_view t) override { ++told; country = t; }
+    void setCountryShown(bool s) override { ++told; countryShown = s; }
+    void setErrorCount(std::int32_t e) override { ++told; errors = e; }
+    void setRightCount(std::int32_t r) override { ++told; rights = r; }
+    void setScoreShown(bool s) override { ++told; scoreShown = s; }
+    void setGameCount(std::string_view t) override { ++told; gameCount = t; }
+    void setStartCaption(std::string_view t) override { ++told; start = t; }
+    void setPassEnabled(bool e) override { ++told; passOn = e; }
+    void setShowEnabled(bool e) override { ++told; showOn = e; }
+
+    int dotsOf(quiz::Rgb c) const
+    {
+        int k = 0;
+        for (const auto &[n, colour] : dots)
+            k += colour == c;
+        return k;
+    }
+    int shownNames() const
+    {
+        int k = 0;
+        for (const auto &[n, shown] : names)
+            k += shown;
+        return k;
+    }
+};
+
+std::vector<int> firstCountries(int count)
+{
+    std::vector<int> list(static_cast<std::size_t>(count), 0);
+    std::iota(list.begin(), list.end(), 1);
+    return list;
+}
+
+struct Game {
+    RecordingBoard board;
+    quiz::Quiz quiz;
+    std::uint64_t seed = 1;
+
+    explicit Game(std::vector<int> countries = quiz::designCountries())
+        : board(countries), quiz(board, countries)
+    {
+        quiz.setSeedSource([this] { return seed++; });
+        quiz.FormCreate();
+    }
+
+    int asked() const
+    {
+        const int r = quiz.rang;
+        return r >= 1 && r <= quiz.gameLength() ? quiz.ordre[std::size_t(r)] : 0;
+    }
+    int dotOf(bool white) const
+    {
+        for (const auto &[n, colour] : board.dots)
+            if (n != asked() && (colour == quiz::kWhite) == white)
+                return n;
+        return 0;
+    }
+
+    // Words: start, right, wrong, settled, pass, show, dot (dot 1); "pass*52" repeats.
+    void run(const QString &script)
+    {
+        for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = word.split(QLatin1Char('*'));
+            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+            for (int i = 0; i < times; ++i) {
+                const QString &s = parts[0];
+                if (s == QLatin1String("start"))
+                    quiz.re_commencerClick();
+                else if (s == QLatin1String("pass"))
+                    quiz.boutonPasseClick();
+                else if (s == QLatin1String("show"))
+                    quiz.boutonVoirClick();
+                else if (s == QLatin1String("right"))
+                    quiz.spMouseUp(asked());
+                else if (s == QLatin1String("wrong"))
+                    quiz.spMouseUp(dotOf(true));
+                else if (s == QLatin1String("settled"))
+                    quiz.spMouseUp(dotOf(false));
+                else if (s == QLatin1String("dot"))
+                    quiz.spMouseUp(1);
+                else
+                    QFAIL(qPrintable(QStringLiteral("unknown step ") + s));
+                const QString b = broken();
+                QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(s, b)));
+            }
+        }
+    }
+
+    // The invariants of the rules, against what the board was told.
+    QString broken() const
+    {
+        if (board.dotsOf(quiz::kLime) != quiz.nbr_reussites)
+            return QStringLiteral("lime dots != nbr_reussites");
+        if (board.dotsOf(quiz::kRed) != quiz.nbr_erreurs)
+            return QStringLiteral("red dots != nbr_erreurs");
+        for (const auto &[n, colour] : board.dots)
+            if (quiz.couleur(n) != colour)
+                return QStringLiteral("the rules hold another colour for dot %1").arg(n);
+        if (quiz.phase() == Phase::NotStarted)
+            return board.shownNames() == int(board.names.size()) ? QString() : QStringLiteral("a name hidden before any game");
+        std::set<int> seen(quiz.ordre.begin() + 1, quiz.ordre.end());
+        const auto &list = quiz.gameCountries();
+        if (seen != std::set<int>(list.begin(), list.end()) || quiz.ordre.size() != list.size() + 1)
+            return QStringLiteral("ordre is not a permutation of the game's countries");
+        for (const auto &[n, shown] : board.names)
+            if (shown != (board.dots.at(n) == quiz::kRed) || quiz.noms_montres[std::size_t(n)] != shown)
+                return QStringLiteral("name %1 shown != dot red").arg(n);
+        if (board.scoreShown && (board.errors != quiz.nbr_erreurs || board.rights != quiz.nbr_reussites))
+            return QStringLiteral("counters show other numbers than the rules hold");
+        return {};
+    }
+};
+
+QString expectedLine(const Game &g)
+{
+    const int c = g.asked();
+    const char *verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
+    return QString::fromUtf8(verb) + QString::fromStdString(g.quiz.pays[std::size_t(c)]);
+}
+
+} // namespace
+
+class TestRules : public QObject {
+    Q_OBJECT
+private slots:
+    void transitions_data();
+    void transitions();
+    void shortAndLongLists_data();
+    void shortAndLongLists();
+    void gameOverAChosenList();
+    void sameDrawAsAlways();
+};
+
+void TestRules::transitions_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<QString>("essai");
+    QTest::addColumn<bool>("dotsOn");
+    QTest::addColumn<bool>("passOn");
+    QTest::addColumn<bool>("voirOn");
+    QTest::addColumn<QString>("question"); // "hidden", "ask" (the question line of the asked country) or the text
+    QTest::addColumn<QString>("paysAVoir"); // "hidden", "ask" (the asked country's text) or the text
+
+    const QString n0 = QStringLiteral("essai n°"), n1 = QStringLiteral("essai n°1"), p1 = QStringLiteral("essai n° 1");
+    const QString ask = QStringLiteral("ask"), hidden = QStringLiteral("hidden");
+    const QString over = QStringLiteral("Le jeu est terminé."), fin = QStringLiteral("Fin");
+    const Phase ns = Phase::NotStarted, as = Phase::Asking, sh = Phase::Showing, fi = Phase::Finished;
+
+    QTest::newRow("not started, dot") << "" << "dot" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("not started, pass") << "" << "pass" << ns << 0 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("not started, show") << "" << "show" << ns << 0 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("not started, dot, pass") << "dot" << "pass" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("not started, dot, show") << "dot" << "show" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
+    QTest::newRow("first start") << "" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("first question, start") << "start" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("first question, right") << "start" << "right" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
+    QTest::newRow("first question, wrong") << "start" << "wrong" << as << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
+    QTest::newRow("first question, pass") << "start" << "pass" << as << 2 << 0 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("first question, show") << "start" << "show" << sh << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("answering, right") << "start right" << "right" << as << 3 << 0 << 2 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, show") << "start right" << "show" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, right on last") << "start pass*52" << "right" << fi << 54 << 0 << 1 << p1 << false << false << false << over << fin;
+    QTest::newRow("answering, wrong") << "start pass" << "wrong" << as << 3 << 1 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("answering, wrong on last") << "start pass*52" << "wrong" << fi << 53 << 1 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("answering, lime dot") << "start right" << "settled" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, red dot") << "start wrong" << "settled" << as << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
+    QTest::newRow("answering, pass") << "start pass" << "pass" << as << 3 << 0 << 0 << p1 << true << true << false << ask << ask;
+    QTest::newRow("answering, pass on last") << "start pass*52" << "pass" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("showing, show") << "start show" << "show" << sh << 3 << 2 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("showing, show on last") << "start show*52" << "show" << fi << 54 << 53 << 0 << n0 << false << false << false << hidden << hidden;
+    QTest::newRow("showing, pass") << "start show" << "pass" << sh << 3 << 1 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("showing, pass on last") << "start show pass*51" << "pass" << fi << 53 << 1 << 0 << n0 << false << false << false << hidden << fin;
+    QTest::newRow("showing, dot") << "start show" << "dot" << sh << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
+    QTest::newRow("answering, restart") << "start right wrong" << "start" << as << 1 << 0 << 0 << n1 << true << true << true << ask << ask;
+    QTest::newRow("showing, restart") << "start show show" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
+    QTest::newRow("finished, restart") << "start pass*53" << "start" << as << 1 << 0 << 0 << p1 << true << true << true << ask << ask;
+    QTest::newRow("finished, dot") << "start pass*53" << "dot" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("finished, pass") << "start pass*53" << "pass" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+    // A wrong last answer leaves rang on the last position: the game is still over.
+    QTest::newRow("finished by a wrong last answer, show") << "start pass*52 wrong" << "show" << fi << 53 << 1 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("finished by a wrong last answer, pass") << "start pass*52 wrong" << "pass" << fi << 53 << 1 << 0 << p1 << false << false << false << over << fin;
+    QTest::newRow("finished by a show, show") << "start show*53" << "show" << fi << 54 << 53 << 0 << n0 << false << false << false << hidden << hidden;
+}
+
+void TestRules::transitions()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, event);
+    Game g;
+    g.run(setup);
+    const long toldBefore = g.board.told;
+    const std::vector<int> orderBefore = g.quiz.ordre;
+    g.run(event);
+
+    const RecordingBoard &b = g.board;
+    QTEST(g.quiz.phase(), "phase");
+    QTEST(int(g.quiz.rang), "rang");
+    QTEST(int(g.quiz.nbr_erreurs), "errors");
+    QTEST(int(g.quiz.nbr_reussites), "rights");
+    QTEST(QString::fromStdString(b.gameCount), "essai");
+    QTEST(b.dotsOn, "dotsOn");
+    QTEST(b.passOn, "passOn");
+    QTEST(b.showOn, "voirOn");
+    const bool started = g.quiz.phase() != Phase::NotStarted;
+    QCOMPARE(QString::fromStdString(b.start), started ? QStringLiteral("Re&commencer") : QStringLiteral("&Commencer"));
+    QCOMPARE(b.scoreShown, started);
+
+    QFETCH(QString, question);
+    QFETCH(QString, paysAVoir);
+    QCOMPARE(b.questionShown, question != QLatin1String("hidden"));
+    if (question == QLatin1String("ask"))
+        QCOMPARE(QString::fromStdString(b.question), expectedLine(g));
+    else if (question != QLatin1String("hidden"))
+        QCOMPARE(QString::fromStdString(b.question), question);
+    QCOMPARE(b.countryShown, paysAVoir != QLatin1String("hidden"));
+    if (paysAVoir == QLatin1String("ask"))
+        QCOMPARE(QString::fromStdString(b.country), QString::fromStdString(g.quiz.pays[std::size_t(g.asked())]));
+    else if (paysAVoir != QLatin1String("hidden"))
+        QCOMPARE(QString::fromStdString(b.country), paysAVoir);
+
+    if (event == QLatin1String("start")) {
+        QCOMPARE(b.dotsOf(quiz::kWhite), quiz::kCountryCount);
+        QCOMPARE(b.shownNames(), 0);
+    }
+    // A move the table does not have tells the board nothing and leaves the order alone.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const bool nothing = tag.endsWith(QLatin1String(", show")) || tag.endsWith(QLatin1String(", pass")) || tag.endsWith(QLatin1String(", dot"));
+    if (nothing && (g.quiz.phase() == Phase::Finished || (g.quiz.phase() == Phase::NotStarted && event != QLatin1String("dot"))
+                    || tag == QLatin1String("answering, show") || tag == QLatin1String("showing, dot"))) {
+        QCOMPARE(b.told, toldBefore);
+        QCOMPARE(g.quiz.ordre, orderBefore);
+    }
+}
+
+void TestRules::shortAndLongLists_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("way"); // how each country is handled
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<QString>("essai");
+    QTest::addColumn<bool>("questionShown");
+
+    for (int length : {1, 3, 53}) {
+        const QByteArray n = QByteArray::number(length);
+        QTest::newRow(n + " right") << length << "right" << length + 1 << 0 << 1 << "essai n°1" << true;
+        QTest::newRow(n + " wrong") << length << "wrong" << length << 1 << 0 << "essai n°1" << true;
+        QTest::newRow(n + " pass") << length << "pass" << length << 0 << 0 << "essai n° 1" << true;
+        QTest::newRow(n + " show") << length << "show" << length + 1 << length << 0 << "essai n°" << false;
+    }
+}
+
+void TestRules::shortAndLongLists()
+{
+    QFETCH(int, length);
+    QFETCH(QString, way);
+    // The board keeps all its dots, so a wrong answer has somewhere to go.
+    Game g;
+    g.quiz.startGame(firstCountries(length));
+    QCOMPARE(g.quiz.gameLength(), length);
+    // Everything but the last country is passed (or shown, in a show), then the last is handled.
+    if (length > 1)
+        g.run(QStringLiteral("%1*%2").arg(way == QLatin1String("show") ? way : QStringLiteral("pass")).arg(length - 1));
+    g.run(way);
+    QCOMPARE(g.quiz.phase(), Phase::Finished);
+    QTEST(int(g.quiz.rang), "rang");
+    QTEST(int(g.quiz.nbr_erreurs), "errors");
+    QTEST(int(g.quiz.nbr_reussites), "rights");
+    if (length == 1 || way == QLatin1String("show")) {
+        QTEST(QString::fromStdString(g.board.gameCount), "essai");
+    }
+    QTEST(g.board.questionShown, "questionShown");
+    if (g.board.questionShown) {
+        QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
+        QCOMPARE(QString::fromStdString(g.board.country), QStringLiteral("Fin"));
+    }
+    QVERIFY(!g.board.dotsOn && !g.board.passOn && !g.board.showOn);
+    // Over: nothing more moves it.
+    const long told = g.board.told;
+    g.run(QStringLiteral("right wrong pass show"));
+    QCOMPARE(g.board.told, told);
+}
+
+void TestRules::gameOverAChosenList()
+{
+    // A game over a few countries of the board: only they are asked, every dot still answers.
+    Game g;
+    g.quiz.startGame({7, 50, 13});
+    std::set<int> asked;
+    for (int i = 0; i < 3; ++i) {
+        asked.insert(g.asked());
+        if (i == 0)
+            g.run(QStringLiteral("right"));
+        else
+            g.quiz.spMouseUp(1); // a dot outside the list is a wrong answer like any other
+    }
+    QCOMPARE(asked, (std::set<int>{7, 13, 50}));
+    QCOMPARE(g.quiz.phase(), Phase::Finished);
+    QCOMPARE(int(g.quiz.nbr_erreurs), 2);
+    QCOMPARE(int(g.quiz.nbr_reussites), 1);
+    QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
+    // Countries that are not on the board, and repeats, are left out; an empty list starts nothing.
+    g.quiz.startGame({0, 99, 5, 5});
+    QCOMPARE(g.quiz.gameLength(), 1);
+    QCOMPARE(g.asked(), 5);
+    const long told = g.board.told;
+    g.quiz.startGame({});
+    QCOMPARE(g.board.told, told);
+    QCOMPARE(g.quiz.gameLength(), 1);
+}
+
+void TestRules::sameDrawAsAlways()
+{
+    // The order of a full game from a given seed is the one every earlier version drew, so a
+    // replayed seed replays the same game.
+    Game g;
+    g.seed = 1;
+    g.run(QStringLiteral("start"));
+    const std::vector<std::int32_t> first(g.quiz.ordre.begin() + 1, g.quiz.ordre.begin() + 8);
+    QCOMPARE(first, (std::vector<std::int32_t>{41, 44, 38, 12, 48, 34, 45}));
+}
+
+QTEST_APPLESS_MAIN(TestRules)
+#include "tst_rules.moc"
