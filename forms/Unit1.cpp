@@ -374,12 +374,22 @@ void TForm1::setStartCaption(std::string_view utf8)
     re_commencer->setShortcut({}); // access letters are the window's job
 }
 
+// Qt hands the focus of a button being disabled to the next one in the chain, where Enter or
+// Space would press it ("Fermer" among them). The window itself takes it instead: no key can
+// press anything there, and the next Tab starts again from the first button.
+void TForm1::enableButton(TButton *button, bool enabled)
+{
+    if (!enabled && button->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+}
+
 void TForm1::setPassEnabled(bool enabled)
 {
-    boutonPasse->setEnabled(enabled);
+    enableButton(boutonPasse, enabled);
 }
 
 void TForm1::setShowEnabled(bool enabled)
 {
-    boutonVoir->setEnabled(enabled);
+    enableButton(boutonVoir, enabled);
 }

@@ -83,6 +83,7 @@ private:
     void buildControls();
     void makeDot(int n);
     void makeName(int n);
+    void enableButton(TButton *button, bool enabled);
 
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};

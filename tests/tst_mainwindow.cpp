@@ -52,6 +52,8 @@ private slots:
     void keys();
     void tabOrder_data();
     void tabOrder();
+    void disabledButtonLeavesNoHarmfulFocus_data();
+    void disabledButtonLeavesNoHarmfulFocus();
     void contextMenuKey();
     void helpFromMenuAndKey();
     void helpWithoutFileLeavesGameAlone();
@@ -468,6 +470,62 @@ void TestMainWindow::tabOrder()
     QStringList expectedBack(forward.rbegin() + 1, forward.rend());
     expectedBack << QStringLiteral("re_commencer");
     QCOMPARE(back, expectedBack);
+}
+
+void TestMainWindow::disabledButtonLeavesNoHarmfulFocus_data()
+{
+    QTest::addColumn<QString>("focus");  // the button that holds the focus when it is disabled
+    QTest::addColumn<QString>("before"); // keys by letter before it takes the focus: p pass, v show
+    QTest::addColumn<QString>("action"); // what disables it: space*N on it, right (a dot), p (by letter)
+    QTest::newRow("Je passe, its 53rd press") << "boutonPasse" << "" << "space*53";
+    QTest::newRow("Je passe, right answer on the last") << "boutonPasse" << "p*52" << "right";
+    QTest::newRow("Voir, its 53rd press") << "boutonVoir" << "" << "space*53";
+    QTest::newRow("Voir, first answer by mouse") << "boutonVoir" << "" << "right";
+    QTest::newRow("Voir, first pass by its letter") << "boutonVoir" << "" << "p";
+}
+
+void TestMainWindow::disabledButtonLeavesNoHarmfulFocus()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    Windows w;
+    w.press(w.f().re_commencer);
+    auto keys = [&](const QString &script) {
+        for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = word.split(QLatin1Char('*'));
+            for (int i = 0; i < (parts.size() > 1 ? parts[1].toInt() : 1); ++i) {
+                if (parts[0] == QLatin1String("right"))
+                    w.clickDot(w.asked());
+                else if (parts[0] == QLatin1String("space"))
+                    w.key(Qt::Key_Space);
+                else
+                    for (QChar ch : parts[0])
+                        QTest::keyClick(w.win(), ch.toLatin1());
+            }
+        }
+    };
+    keys(before);
+    auto *button = w.f().findChild<QWidget *>(focus);
+    button->setFocus();
+    keys(action);
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&w.f()));
+
+    const harness::GameSnapshot snapshot(w);
+    const QString essai = w.f().essai->caption();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        w.key(key);
+        QVERIFY(w.f().isVisible());
+        QVERIFY(harness::GameSnapshot(w) == snapshot);
+        QCOMPARE(w.f().essai->caption(), essai);
+    }
+    // The next Tab starts again from the first button, and Shift+Tab from the last.
+    w.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.f().re_commencer));
+    w.f().setFocus();
+    w.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.f().Button1));
 }
 
 void TestMainWindow::contextMenuKey()
