@@ -200,3 +200,23 @@ struct GameSnapshot {
 };
 
 } // namespace harness
+
+namespace harness {
+
+// The share of a label's width that its most covered row of device pixels paints in the text
+// colour: an underline across the whole text gives 1, text alone much less.
+inline double underlineCover(TLabel *label)
+{
+    const QImage img = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb colour = label->fontColour().rgb() & 0xFFFFFF;
+    double best = 0;
+    for (int y = img.height() / 2; y < img.height(); ++y) {
+        int hits = 0;
+        for (int x = 0; x < img.width(); ++x)
+            hits += (img.pixel(x, y) & 0xFFFFFF) == colour;
+        best = std::max(best, double(hits) / img.width());
+    }
+    return best;
+}
+
+} // namespace harness

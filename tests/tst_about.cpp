@@ -60,6 +60,8 @@ private slots:
     void heldPressKeepsTheLabel();
     void colourSurvivesHideAndShow();
     void noRepaintWithoutChange();
+    void linksUnderlinedAcross_data();
+    void linksUnderlinedAcross();
     void links_data();
     void links();
     void pressReleasedOutsideOpensNothing();
@@ -250,6 +252,30 @@ void TestAbout::noRepaintWithoutChange()
     QTest::qWait(20);
     QCOMPARE(label2.paints, 0);
     QCOMPARE(label8.paints, 0);
+}
+
+void TestAbout::linksUnderlinedAcross_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("hovered");
+    for (const char *link : {"Label2", "Label8"})
+        for (bool hovered : {false, true})
+            QTest::addRow("%s, %s", link, hovered ? "red" : "lime") << QString::fromLatin1(link) << hovered;
+}
+
+void TestAbout::linksUnderlinedAcross()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, hovered);
+    About w;
+    w.open();
+    auto *label = w.a().findChild<TLabel *>(link);
+    if (hovered)
+        w.move(label);
+    QCOMPARE(label->fontColour(), hovered ? kRed : kLime);
+    QVERIFY2(harness::underlineCover(label) > 0.97, qPrintable(QString::number(harness::underlineCover(label))));
+    // A label of plain text has no such row.
+    QVERIFY(harness::underlineCover(w.a().Label1) < 0.5);
 }
 
 void TestAbout::links_data()

@@ -113,6 +113,7 @@ private slots:
     void dotsOnTheirCountries();
     void namesFillTheirPlaces();
     void answersLandOnTheDots();
+    void linksUnderlinedAcross();
 };
 
 void TestHiDpi::grabsAtRatioTwo()
@@ -214,6 +215,15 @@ void TestHiDpi::answersLandOnTheDots()
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("red dot %1: %2").arg(missed).arg(fault)));
     fault = b.dotFault(s, wrong, kWhite);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("clicked dot %1: %2").arg(wrong).arg(fault)));
+}
+
+// The About window's links are underlined under their whole text at this scale too.
+void TestHiDpi::linksUnderlinedAcross()
+{
+    TForm2 about;
+    about.show();
+    for (TLabel *link : {about.Label2, about.Label8})
+        QVERIFY2(harness::underlineCover(link) > 0.97, qPrintable(link->objectName()));
 }
 
 QTEST_MAIN(TestHiDpi)

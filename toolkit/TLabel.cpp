@@ -22,6 +22,11 @@ void TLabel::setCaption(const QString &caption)
         return;
     caption_ = caption;
     lines_.clear();
+    // QStaticText underlines only the first run of glyphs of an underlined font; the label draws
+    // the underline itself, under the whole line.
+    textFont_ = font();
+    underline_ = textFont_.underline();
+    textFont_.setUnderline(false);
     for (const QString &line : caption_.split(QLatin1Char('\r'))) {
         QStaticText text(line.isEmpty() ? QStringLiteral(" ") : line);
         text.setTextFormat(Qt::PlainText);
@@ -45,7 +50,7 @@ void TLabel::fitToText()
     const QFontMetrics fm(font());
     int width = 0;
     for (QStaticText &line : lines_) {
-        line.prepare(QTransform(), font());
+        line.prepare(QTransform(), textFont_);
         width = std::max(width, qRound(line.size().width()));
     }
     resize(width, fm.height() * int(lines_.size()));
@@ -57,10 +62,18 @@ void TLabel::paintEvent(QPaintEvent *)
     if (box_)
         p.fillRect(rect(), *box_);
     p.setPen(colour_);
-    const int lineHeight = QFontMetrics(font()).height();
+    p.setFont(textFont_);
+    const QFontMetricsF fm(textFont_);
+    const int lineHeight = QFontMetrics(textFont_).height();
+    // Where Qt itself would put it: the font's underline position below the baseline, at least
+    // one device pixel thick.
+    const qreal thickness = std::max(fm.lineWidth(), 1.0 / p.device()->devicePixelRatioF());
     int y = 0;
     for (const QStaticText &line : lines_) {
-        p.drawStaticText(QPointF(std::floor((width() - line.size().width()) / 2), y), line);
+        const qreal x = std::floor((width() - line.size().width()) / 2);
+        p.drawStaticText(QPointF(x, y), line);
+        if (underline_ && !line.text().trimmed().isEmpty())
+            p.fillRect(QRectF(x, y + fm.ascent() + std::ceil(fm.underlinePos()), line.size().width(), thickness), colour_);
         y += lineHeight;
     }
 }

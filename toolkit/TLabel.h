@@ -38,6 +38,8 @@ private:
 
     QString caption_;
     std::vector<QStaticText> lines_;
+    QFont textFont_;
+    bool underline_ = false;
     QColor colour_;
     std::optional<QColor> box_;
     ClickTracker click_;
