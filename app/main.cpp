@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window first, so that closing it ends the program, then the About window, hidden.
 // The slow steps that need no window run meanwhile on a second core: reading the system's font
 // configuration while Qt connects to the display, and decoding the pictures while the windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the work a player causes. Each prints its figure; `-callgrind` counts
 // instructions instead of time (stable on a busy machine):
 //   QT_QPA_PLATFORM=offscreen bench_quelmar [-callgrind] [function]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt program with LD_PRELOAD by bench/startup: when the first frame of the first
 // window has been painted and handed to the display, prints two figures and ends the program:
 //   <milliseconds since QUELMAR_T0> <peak resident memory in KiB> <milliseconds to the window's mapping>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up budget: the least a Qt 6 program does to show what Quelmar
 // shows first, one frameless 669 x 547 window holding the same 597 x 548 picture.
 #include <QApplication>

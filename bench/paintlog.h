@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window paints, and how many QObjects come into being, for the budgets and benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The budgets that a regression would break: an answer repaints only what it changed, hovering
 // the About window without a change of colour repaints nothing, and play makes no QObject.
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: two credits, each a link, and a button that hides the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fonts. The board was laid out for Verdana and MS Sans Serif; where they are
 // missing, free stand-ins are sized so that the board's texts measure about as they did,
 // which keeps the labels' overlaps and gaps as laid out.

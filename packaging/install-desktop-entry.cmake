@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the desktop entry with Path= set to the data folder under the install prefix.
 if(IS_ABSOLUTE "${quelmar_datadir}")
   set(datadir "${quelmar_datadir}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window with real mouse and key events, and reads back what it shows.
 #pragma once
 

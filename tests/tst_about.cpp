@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: how it is shown and hidden, its hover colours and its two links.
 #include "TImage.h"
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board at twice the pixel density: the map, every dot and every name keep their places,
 // read back from the window's own pixels at device pixel ratio 2.
 #include "harness.h"

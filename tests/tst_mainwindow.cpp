@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: layout, stacking, mouse delivery, keyboard, help, web link, close.
 #include "TImage.h"
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures, read as the program reads them: the map under the
 // fixed dots, the logo, the close-button glyph and the program icons.
 #include "countries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play, driven through the real main window by mouse clicks on dots and buttons.
 #include "harness.h"
 

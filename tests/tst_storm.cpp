@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded storm of random real input on both windows, checking after every event that the
 // board still shows what the rules hold. A failure names the seed and the event number:
 //   QUELMAR_STORM_SEED=<seed> QUELMAR_STORM_EVENTS=<n> tst_storm     replays up to event n

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click is a left-button press and release both inside the widget.
 #pragma once
 

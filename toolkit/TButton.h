@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button: hand pointer while enabled, Enter presses it when it has the focus.
 #pragma once
 

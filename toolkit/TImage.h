@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture drawn unscaled at its natural size; optionally clickable.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that sizes itself to its text, keeps its top-left corner, and never wraps.
 // Lines break only at '\r' and are centred in the label's width.
 #pragma once

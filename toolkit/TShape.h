@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 9 x 17 dot: a 9-pixel circle with a 1-pixel black outline, centred in its rectangle.
 #pragma once
 

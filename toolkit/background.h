@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A job run on another thread, so that start-up work can use a second core.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the program's own pictures, of known formats, optionally decoded ahead on another thread.
 #pragma once
 

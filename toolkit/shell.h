@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a document name or an address to the desktop, fire and forget.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the quiz's political map of Africa and its small pictures.
 
     /usr/bin/python3 tools/mapgen/mapgen.py           # writes assets/
