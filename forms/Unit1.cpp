@@ -8,6 +8,7 @@
 #include "Unit2.h"
 #include "colours.h"
 #include "fonts.h"
+#include "log.h"
 #include "picture.h"
 #include "settings.h"
 #include "shell.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -49,6 +52,7 @@ QPixmap picture(const toolkit::PictureFile &file, QSize size, QColor fallback)
 {
     QPixmap pixmap = toolkit::loadPicture(file.path, file.format);
     if (pixmap.isNull()) {
+        qCWarning(lcQuelmar, "%s is replaced by a plain picture", qUtf8Printable(file.path));
         pixmap = QPixmap(size);
         pixmap.fill(fallback);
     }
@@ -210,9 +214,42 @@ void TForm1::buildControls()
 
 // --- handlers ---------------------------------------------------------------
 
+QStringList &TForm1::helpPlaces()
+{
+    static QStringList places = [] {
+        // Installed: the data folder of the prefix the program runs from.
+        QStringList list{QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                         + QStringLiteral(QUELMAR_HELP_FROM_BINDIR))};
+        // Run from a build tree: the source's copy.
+        const QString build = QStringLiteral(QUELMAR_BUILD_DIR);
+        if (QCoreApplication::applicationDirPath().startsWith(build))
+            list.append(QStringLiteral(QUELMAR_SOURCE_HELP));
+        return list;
+    }();
+    return places;
+}
+
+QString TForm1::helpFile()
+{
+    const QString name = QStringLiteral("Quelmar.txt");
+    if (QFileInfo(QDir::current(), name).isFile())
+        return name; // the current folder first, as a bare name
+    for (const QString &place : helpPlaces())
+        if (QFileInfo(place).isFile())
+            return QFileInfo(place).absoluteFilePath();
+    return {};
+}
+
 void TForm1::Aide1Click()
 {
-    toolkit::shellOpen(this, "Quelmar.txt");
+    const QString file = helpFile();
+    if (file.isEmpty()) {
+        qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",
+                  qUtf8Printable(QDir::current().absoluteFilePath(QStringLiteral("Quelmar.txt"))),
+                  qUtf8Printable(helpPlaces().join(QStringLiteral(", "))));
+        return;
+    }
+    toolkit::shellOpen(this, file.toUtf8().constData());
 }
 
 void TForm1::Label4Click()

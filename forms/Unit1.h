@@ -26,6 +26,12 @@ public:
     // The map picture, which start-up may decode ahead while the window is built.
     static toolkit::PictureFile mapFile() { return {QStringLiteral(":/assets/map.gif"), "gif"}; }
 
+    // Where F1 looks for the help when the current folder has none, in order; tests may change it.
+    static QStringList &helpPlaces();
+    // The help to open: "Quelmar.txt" in the current folder, else the first of helpPlaces()
+    // that exists, else nothing.
+    static QString helpFile();
+
     quiz::Quiz &game() { return *game_; }
     const quiz::Quiz &game() const { return *game_; }
 

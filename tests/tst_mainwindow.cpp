@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,7 +58,8 @@ private slots:
     void disabledButtonLeavesNoHarmfulFocus();
     void contextMenuKey();
     void helpFromMenuAndKey();
-    void helpWithoutFileLeavesGameAlone();
+    void helpFromAnyFolder_data();
+    void helpFromAnyFolder();
     void webAddress();
     void desktopOpenerTargets_data();
     void desktopOpenerTargets();
@@ -434,7 +436,7 @@ void TestMainWindow::keys()
     QTEST(effect, "effect");
     if (effect == QLatin1String("help")) {
         QCOMPARE(opened.calls.size(), 1);
-        QCOMPARE(opened.calls[0].target, QStringLiteral("Quelmar.txt"));
+        QCOMPARE(opened.calls[0].target, TForm1::helpFile());
         QCOMPARE(opened.calls[0].owner, static_cast<QWidget *>(&w.f()));
         QVERIFY(!w.f().PopupMenu1->isVisible());
     }
@@ -551,16 +553,41 @@ void TestMainWindow::helpFromMenuAndKey()
     w.key(Qt::Key_F1);
     QCOMPARE(opened.calls.size(), 3); // each request goes to the desktop anew
     for (const auto &call : opened.calls) {
-        QCOMPARE(call.target, QStringLiteral("Quelmar.txt"));
+        QCOMPARE(call.target, TForm1::helpFile());
         QCOMPARE(call.owner, static_cast<QWidget *>(&w.f()));
     }
 }
 
-void TestMainWindow::helpWithoutFileLeavesGameAlone()
+void TestMainWindow::helpFromAnyFolder_data()
 {
-    QTemporaryDir empty;
+    QTest::addColumn<bool>("inCurrent");   // a Quelmar.txt in the current folder
+    QTest::addColumn<QString>("places");   // "default", or the fallbacks: "missing", "temp" (a real file)
+    QTest::addColumn<QString>("expected"); // what reaches the opener: "bare", "source", "temp" or "nothing"
+    QTest::newRow("in the current folder") << true << "default" << "bare";
+    QTest::newRow("current folder first, over an installed one") << true << "temp" << "bare";
+    QTest::newRow("none here: the build tree's") << false << "default" << "source";
+    QTest::newRow("none here: the first place that exists") << false << "missing temp" << "temp";
+    QTest::newRow("none anywhere") << false << "missing" << "nothing";
+}
+
+void TestMainWindow::helpFromAnyFolder()
+{
+    QFETCH(bool, inCurrent);
+    QFETCH(QString, places);
+    QFETCH(QString, expected);
+    QTemporaryDir here, elsewhere;
+    if (inCurrent)
+        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), here.filePath(QStringLiteral("Quelmar.txt"))));
+    const QString temp = elsewhere.filePath(QStringLiteral("Quelmar.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), temp));
+    const QStringList savedPlaces = TForm1::helpPlaces();
+    if (places != QLatin1String("default")) {
+        TForm1::helpPlaces().clear();
+        for (const QString &p : places.split(QLatin1Char(' ')))
+            TForm1::helpPlaces() << (p == QLatin1String("temp") ? temp : elsewhere.filePath(QStringLiteral("none/Quelmar.txt")));
+    }
     const QString cwd = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(empty.path()));
+    QVERIFY(QDir::setCurrent(here.path()));
     {
         Windows w;
         OpenRecorder opened;
@@ -568,13 +595,28 @@ void TestMainWindow::helpWithoutFileLeavesGameAlone()
         w.clickDot(w.asked());
         const harness::GameSnapshot before(w);
         const int windows = int(QApplication::topLevelWidgets().size());
+        if (expected == QLatin1String("nothing"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no help file: ")));
         w.key(Qt::Key_F1);
-        QCOMPARE(opened.calls.size(), 1);
-        QCOMPARE(opened.calls[0].target, QStringLiteral("Quelmar.txt")); // passed on as is, no path added
+        if (expected == QLatin1String("nothing")) {
+            QVERIFY(opened.calls.isEmpty()); // never a path that does not exist
+        } else {
+            QCOMPARE(opened.calls.size(), 1);
+            const QString target = opened.calls[0].target;
+            if (expected == QLatin1String("bare"))
+                QCOMPARE(target, QStringLiteral("Quelmar.txt"));
+            else if (expected == QLatin1String("temp"))
+                QCOMPARE(QFileInfo(target).canonicalFilePath(), QFileInfo(temp).canonicalFilePath());
+            else
+                QCOMPARE(QFileInfo(target).canonicalFilePath(),
+                         QFileInfo(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt")).canonicalFilePath());
+            QVERIFY(QFileInfo(target).isFile());
+        }
         QVERIFY(harness::GameSnapshot(w) == before);
         QCOMPARE(int(QApplication::topLevelWidgets().size()), windows); // no message of our own
     }
     QDir::setCurrent(cwd);
+    TForm1::helpPlaces() = savedPlaces;
 }
 
 void TestMainWindow::webAddress()

@@ -277,7 +277,7 @@ QString Storm::key()
 void Storm::record(QWidget *owner, const QString &target)
 {
     const bool mainOwner = owner == w_.form1.get();
-    if (target == QLatin1String("Quelmar.txt") && mainOwner)
+    if (target == TForm1::helpFile() && !target.isEmpty() && mainOwner)
         ++helpRequests_;
     else if (target == QLatin1String(settings::kWebAddress) && mainOwner)
         ;

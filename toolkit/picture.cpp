@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
+#include "log.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -39,11 +41,15 @@ std::future<QImage> takePending(const QString &path, const QByteArray &format)
 QImage decodePicture(const QString &path, const QByteArray &format)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcQuelmar, "cannot open the picture %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return {};
+    }
     QImageReader reader(&file, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
+    if (image.isNull())
+        qCWarning(lcQuelmar, "cannot read the picture %s: %s", qUtf8Printable(path), qUtf8Printable(reader.errorString()));
     // In the pixmap's own format already, so that making the pixmap copies nothing.
     if (!image.isNull())
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

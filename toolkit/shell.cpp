@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell.h"
 
+#include "log.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -15,7 +17,9 @@ void desktopOpen(QWidget *, const QString &target)
     // scheme is a file name in the current directory, and nothing else is searched.
     const bool isAddress = address.isValid() && address.scheme().size() > 1;
     const QUrl url = isAddress ? address : QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
-    QDesktopServices::openUrl(url); // the outcome is the desktop's business
+    // No message for the user: the desktop's own opener reports what it could not do.
+    if (!QDesktopServices::openUrl(url))
+        qCWarning(lcQuelmar, "the desktop could not open %s", qUtf8Printable(url.toDisplayString()));
 }
 
 Opener &current()
