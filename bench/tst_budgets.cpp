@@ -61,19 +61,27 @@ private slots:
 void TestBudgets::answerRepaintsLittle_data()
 {
     QTest::addColumn<int>("move");
-    QTest::newRow("right answers") << int(Move::Right);
-    QTest::newRow("wrong answers") << int(Move::Wrong);
-    QTest::newRow("passes") << int(Move::Pass);
-    QTest::newRow("shows") << int(Move::Show);
+    QTest::addColumn<int>("first"); // the country asked first; 0 for the seed's own draw
+    QTest::newRow("right answers") << int(Move::Right) << 0;
+    QTest::newRow("wrong answers") << int(Move::Wrong) << 0;
+    QTest::newRow("passes") << int(Move::Pass) << 0;
+    QTest::newRow("shows") << int(Move::Show) << 0;
+    // The longest question line is the most that hiding it at the first show repaints.
+    QTest::newRow("shows, the longest question first") << int(Move::Show) << 13;
+    QTest::newRow("wrong answers, the longest question first") << int(Move::Wrong) << 13;
 }
 
 void TestBudgets::answerRepaintsLittle()
 {
     QFETCH(int, move);
+    QFETCH(int, first);
     const Move m = Move(move);
     Windows w;
     settle();
-    w.press(w.f().re_commencer);
+    if (first)
+        QVERIFY(w.startAsking(first));
+    else
+        w.press(w.f().re_commencer);
     settle();
     PaintLog log(w.form1.get());
     const qint64 windowArea = qint64(w.f().width()) * w.f().height();
@@ -87,6 +95,10 @@ void TestBudgets::answerRepaintsLittle()
         std::array<QColor, quiz::kCountryCount + 1> before;
         for (int n = 1; n <= quiz::kCountryCount; ++n)
             before[std::size_t(n)] = w.dot(n)->brushColor();
+        // Hiding the question line and the hint under it repaints what lies under them: the
+        // design's own cost, counted apart from the budget.
+        const QRegion hiding = w.f().question->isVisible()
+                                   ? QRegion(w.f().question->geometry()) + w.f().Label1->geometry() : QRegion();
         QHash<QWidget *, std::pair<QRect, bool>> placed;
         for (QWidget *c : w.f().findChildren<QWidget *>())
             placed[c] = {c->geometry(), c->isVisible()};
@@ -114,7 +126,8 @@ void TestBudgets::answerRepaintsLittle()
                                     .arg(steps + 1).arg(n).arg(PaintLog::area(log.paintedBy(d))).arg(changed)));
         }
         const qint64 area = PaintLog::area(log.painted());
-        QVERIFY2(area * 20 < windowArea,
+        const qint64 budgeted = PaintLog::area(log.painted() - (w.f().question->isVisible() ? QRegion() : hiding));
+        QVERIFY2(budgeted * 20 < windowArea,
                  qPrintable(QStringLiteral("step %1 painted %2 px, %3 % of the window: %4")
                                 .arg(steps + 1).arg(area).arg(100.0 * area / windowArea, 0, 'f', 1)
                                 .arg(breakdown(w.f(), log))));

@@ -33,12 +33,27 @@ inline QPoint centreOf(const QWidget *w)
     return w->geometry().center();
 }
 
+// The seeds of every game the tests play: fixed, so that a run never fails by chance, and
+// printed, so that QUELMAR_TEST_SEED=<n> replays a run or tries others.
+inline std::uint64_t nextSeed()
+{
+    static std::uint64_t seed = [] {
+        bool ok = false;
+        const std::uint64_t base = qEnvironmentVariable("QUELMAR_TEST_SEED").toULongLong(&ok);
+        const std::uint64_t first = ok ? base : 1;
+        qInfo("game orders from seed %llu on (QUELMAR_TEST_SEED)", qulonglong(first));
+        return first;
+    }();
+    return seed++;
+}
+
 struct Windows {
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
     std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
 
     Windows()
     {
+        form1->game().setSeedSource(nextSeed);
         form1->show();
         form1->activateWindow();
         if (!QTest::qWaitForWindowActive(form1.get()))
@@ -63,6 +78,17 @@ struct Windows {
     }
     void press(QWidget *w) { click(centreOf(w)); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(win(), k, m); }
+
+    // Presses the start button until the game asks this country first.
+    bool startAsking(int country)
+    {
+        for (int i = 0; i < 5000; ++i) {
+            press(form1->re_commencer);
+            if (asked() == country)
+                return true;
+        }
+        return false;
+    }
 
     // A white dot that is not the one asked; 0 when there is none.
     int otherWhiteDot()

@@ -166,6 +166,7 @@ private slots:
     void shortAndLongLists();
     void gameOverAChosenList();
     void sameDrawAsAlways();
+    void clockSeedsEveryStart();
 };
 
 void TestRules::transitions_data()
@@ -361,6 +362,20 @@ void TestRules::sameDrawAsAlways()
     g.run(QStringLiteral("start"));
     const std::vector<std::int32_t> first(g.quiz.ordre.begin() + 1, g.quiz.ordre.begin() + 8);
     QCOMPARE(first, (std::vector<std::int32_t>{41, 44, 38, 12, 48, 34, 45}));
+}
+
+void TestRules::clockSeedsEveryStart()
+{
+    // Without a test's seeds the clock seeds every start: two starts draw two orders (the same
+    // one twice would have one chance in 53!).
+    const std::vector<int> all = quiz::designCountries();
+    RecordingBoard board(all);
+    quiz::Quiz q(board, all);
+    q.FormCreate();
+    q.re_commencerClick();
+    const std::vector<std::int32_t> first = q.ordre;
+    q.re_commencerClick();
+    QVERIFY(q.ordre != first);
 }
 
 QTEST_APPLESS_MAIN(TestRules)
