@@ -210,6 +210,14 @@ void TForm1::buildControls()
     PopupMenu1->addAction(Aide1);
     addAction(Aide1); // F1 works whichever control has the focus
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+
+    // Beyond the design: practice, then the editions, each group between separators.
+    PopupMenu1->addSeparator();
+    Rejouer1 = PopupMenu1->addAction(QStringLiteral("Rejouer les pays manqués"));
+    Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
+    Rejouer1->setEnabled(false);
+    connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); });
+    PopupMenu1->addSeparator();
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -429,4 +437,9 @@ void TForm1::setPassEnabled(bool enabled)
 void TForm1::setShowEnabled(bool enabled)
 {
     enableButton(boutonVoir, enabled);
+}
+
+void TForm1::setPracticeAvailable(bool available)
+{
+    Rejouer1->setEnabled(available);
 }

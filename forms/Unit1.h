@@ -49,6 +49,7 @@ public:
     TButton *BitBtn1 = nullptr, *Button1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Aide1 = nullptr;
+    QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
 
     // Event handlers.
     void FormCreate();
@@ -76,6 +77,7 @@ public:
     void setStartCaption(std::string_view utf8) override;
     void setPassEnabled(bool enabled) override;
     void setShowEnabled(bool enabled) override;
+    void setPracticeAvailable(bool available) override;
 
     // The country of a dot of this window; 0 for any other widget.
     int countryOf(const QWidget *w) const;

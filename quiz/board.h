@@ -39,6 +39,8 @@ public:
     virtual void setStartCaption(std::string_view utf8) = 0;
     virtual void setPassEnabled(bool enabled) = 0;
     virtual void setShowEnabled(bool enabled) = 0;
+    // Whether the last game played to its end left countries to practise again.
+    virtual void setPracticeAvailable(bool available) = 0;
 };
 
 } // namespace quiz

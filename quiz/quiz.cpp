@@ -141,6 +141,17 @@ void Quiz::countGame(const char *prefix)
 void Quiz::endGame()
 {
     phase_ = Phase::Finished;
+    missed_.clear();
+    for (int n : list_)
+        if (colours_[std::size_t(n)] != kLime)
+            missed_.push_back(n); // passed, answered wrong or shown
+    board_.setPracticeAvailable(!missed_.empty());
+}
+
+void Quiz::startPractice()
+{
+    if (!missed_.empty())
+        startGame(std::vector<int>(missed_)); // a copy: the practice's own end replaces the list
 }
 
 void Quiz::finishGame()

@@ -36,6 +36,11 @@ public:
 
     // Starts a game over the given countries of the board, as the start button does over all.
     void startGame(const std::vector<int> &countries);
+    // A game over the countries that the last game played to its end did not see answered
+    // right; does nothing when there are none.
+    void startPractice();
+    // Those countries, in the order of the game's list.
+    const std::vector<int> &missed() const { return missed_; }
 
     // Board operations.
     void Pays_Suivant();
@@ -78,6 +83,7 @@ private:
     Board &board_;
     std::vector<int> board_countries_;
     std::vector<int> list_;
+    std::vector<int> missed_;
     std::vector<Rgb> colours_;
     Phase phase_ = Phase::NotStarted;
     std::function<std::uint64_t()> seedSource_;

@@ -93,7 +93,7 @@ struct Windows {
     // A white dot that is not the one asked; 0 when there is none.
     int otherWhiteDot()
     {
-        for (int n = 1; n <= quiz::kCountryCount; ++n)
+        for (int n : game().boardCountries())
             if (n != asked() && dot(n)->brushColor() == Qt::white)
                 return n;
         return 0;
@@ -105,21 +105,21 @@ struct Windows {
     int dotsOf(QColor c)
     {
         int count = 0;
-        for (int n = 1; n <= quiz::kCountryCount; ++n)
+        for (int n : game().boardCountries())
             count += dot(n)->brushColor() == c;
         return count;
     }
     int enabledDots()
     {
         int count = 0;
-        for (int n = 1; n <= quiz::kCountryCount; ++n)
+        for (int n : game().boardCountries())
             count += dot(n)->isEnabled();
         return count;
     }
     int shownNames()
     {
         int count = 0;
-        for (int n = 1; n <= quiz::kCountryCount; ++n)
+        for (int n : game().boardCountries())
             count += name(n)->isVisible();
         return count;
     }
@@ -132,16 +132,16 @@ struct Windows {
             return QStringLiteral("lime dots %1 != nbr_reussites %2").arg(dotsOf(QColor(0, 255, 0))).arg(g.nbr_reussites);
         if (dotsOf(Qt::red) != g.nbr_erreurs)
             return QStringLiteral("red dots %1 != nbr_erreurs %2").arg(dotsOf(Qt::red)).arg(g.nbr_erreurs);
-        if (g.rang < 0 || g.rang > quiz::kCountryCount + 1)
+        if (g.rang < 0 || g.rang > g.gameLength() + 1)
             return QStringLiteral("rang %1 out of range").arg(g.rang);
         const bool started = form1->re_commencer->text() != QStringLiteral("&Commencer");
         if (!started)
             return {};
-        std::set<int> seen(g.ordre.begin() + 1, g.ordre.end());
-        if (seen.size() != std::size_t(quiz::kCountryCount) || *seen.begin() != 1
-            || *seen.rbegin() != quiz::kCountryCount)
-            return QStringLiteral("ordre is not a permutation of 1..53");
-        for (int n = 1; n <= quiz::kCountryCount; ++n) {
+        const std::set<int> seen(g.ordre.begin() + 1, g.ordre.end());
+        const auto &list = g.gameCountries();
+        if (g.ordre.size() != list.size() + 1 || seen != std::set<int>(list.begin(), list.end()))
+            return QStringLiteral("ordre is not a permutation of the game's countries");
+        for (int n : game().boardCountries()) {
             const bool red = dot(n)->brushColor() == Qt::red;
             if (g.noms_montres[std::size_t(n)] != red)
                 return QStringLiteral("noms_montres[%1] != dot red").arg(n);

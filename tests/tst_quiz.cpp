@@ -71,6 +71,8 @@ private slots:
     void anyButtonReleaseAnswers_data();
     void anyButtonReleaseAnswers();
     void drawIsUniform();
+    void practiceFromTheMenu_data();
+    void practiceFromTheMenu();
 };
 
 void TestQuiz::startUp()
@@ -333,6 +335,72 @@ void TestQuiz::drawIsUniform()
         QVERIFY2(chi2 < 100, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
     }
     QVERIFY(w.broken().isEmpty());
+}
+
+void TestQuiz::practiceFromTheMenu_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard: menu key, arrows, Enter") << true;
+}
+
+void TestQuiz::practiceFromTheMenu()
+{
+    QFETCH(bool, byKeyboard);
+    harness::quietPlatform();
+    Windows w;
+    QMenu *menu = w.f().PopupMenu1;
+    QAction *entry = w.f().Rejouer1;
+    QCOMPARE(entry->text(), QStringLiteral("Rejouer les pays manqués"));
+    // Aide, a separator, the entry.
+    QCOMPARE(menu->actions().indexOf(entry), 2);
+    QVERIFY(menu->actions()[1]->isSeparator());
+    QVERIFY(!entry->isEnabled());
+    run(w, QStringLiteral("start wrong*3"));
+    std::set<int> missed;
+    for (int p = 1; p <= 3; ++p)
+        missed.insert(w.game().ordre[std::size_t(p)]);
+    run(w, QStringLiteral("right*49"));
+    QVERIFY(!entry->isEnabled()); // not before the game's end
+    run(w, QStringLiteral("right"));
+    QVERIFY(entry->isEnabled());
+    const int games = w.game().num_essai;
+
+    if (byKeyboard) {
+        w.key(Qt::Key_Menu);
+        QVERIFY(menu->isVisible());
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), entry);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+    } else {
+        w.click(QPoint(300, 400), Qt::RightButton);
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+    QVERIFY(!menu->isVisible());
+    // A start like the start button's, over the three missed countries.
+    QCOMPARE(w.game().gameLength(), 3);
+    QCOMPARE(w.dotsOf(Qt::white), quiz::kCountryCount);
+    QCOMPARE(w.enabledDots(), quiz::kCountryCount);
+    QCOMPARE(w.shownNames(), 0);
+    QCOMPARE(w.f().Nbrerreur->caption(), QStringLiteral("0"));
+    QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("0"));
+    QVERIFY(w.f().boutonVoir->isEnabled());
+    std::set<int> asked;
+    while (w.f().boutonPasse->isEnabled()) {
+        asked.insert(w.asked());
+        QCOMPARE(w.f().question->caption(), expectedLine(w.asked(), w.game()));
+        run(w, QStringLiteral("right"));
+    }
+    QCOMPARE(asked, missed);
+    QCOMPARE(w.f().question->caption(), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(w.f().pays_a_voir->caption(), QStringLiteral("Fin"));
+    QCOMPARE(int(w.game().num_essai), games + 1);
+    QVERIFY(!entry->isEnabled()); // all three found
+    // The start button plays a full game again.
+    run(w, QStringLiteral("start"));
+    QCOMPARE(w.game().gameLength(), quiz::kCountryCount);
 }
 
 QTEST_MAIN(TestQuiz)

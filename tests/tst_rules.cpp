@@ -20,6 +20,7 @@ struct RecordingBoard : quiz::Board {
     bool dotsOn = true;
     std::string question = "Quelmar", country, gameCount = "essai n°", start = "&Commencer";
     bool questionShown = false, countryShown = false, scoreShown = false, passOn = false, showOn = false;
+    bool practice = false;
     std::int32_t errors = 0, rights = 0;
     long told = 0;
 
@@ -44,6 +45,7 @@ struct RecordingBoard : quiz::Board {
     void setStartCaption(std::string_view t) override { ++told; start = t; }
     void setPassEnabled(bool e) override { ++told; passOn = e; }
     void setShowEnabled(bool e) override { ++told; showOn = e; }
+    void setPracticeAvailable(bool a) override { ++told; practice = a; }
 
     int dotsOf(quiz::Rgb c) const
     {
@@ -115,6 +117,8 @@ struct Game {
                     quiz.spMouseUp(dotOf(false));
                 else if (s == QLatin1String("dot"))
                     quiz.spMouseUp(1);
+                else if (s == QLatin1String("practice"))
+                    quiz.startPractice();
                 else
                     QFAIL(qPrintable(QStringLiteral("unknown step ") + s));
                 const QString b = broken();
@@ -167,6 +171,10 @@ private slots:
     void gameOverAChosenList();
     void sameDrawAsAlways();
     void clockSeedsEveryStart();
+    void missed_data();
+    void missed();
+    void practiceAvailable_data();
+    void practiceAvailable();
 };
 
 void TestRules::transitions_data()
@@ -376,6 +384,101 @@ void TestRules::clockSeedsEveryStart()
     const std::vector<std::int32_t> first = q.ordre;
     q.re_commencerClick();
     QVERIFY(q.ordre != first);
+}
+
+void TestRules::missed_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("positions"); // of the game's order that are missed: "all", "none" or a list
+    QTest::newRow("all right") << "start right*53" << "none";
+    QTest::newRow("all wrong") << "start wrong*52 pass" << "all";
+    QTest::newRow("all passed") << "start pass*53" << "all";
+    QTest::newRow("all shown") << "start show*53" << "all";
+    QTest::newRow("shown, then passed to the end") << "start show*3 pass*50" << "all";
+    QTest::newRow("a wrong last answer") << "start right*51 pass wrong" << "52 53";
+    QTest::newRow("a mixture") << "start right wrong pass right*3 show right*47" << "2 3";
+    QTest::newRow("a mixture, wrong first") << "start wrong right*50 pass right" << "1 52";
+    QTest::newRow("a restart keeps the last finished game's")
+        << "start right wrong pass right*50 start right pass wrong" << "2 3";
+}
+
+void TestRules::missed()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, positions);
+    Game g;
+    // The order of the game that ends last; a restart after it draws another, which must not count.
+    std::vector<std::int32_t> finished;
+    for (const QString &part : script.split(QStringLiteral("start "), Qt::SkipEmptyParts)) {
+        g.run(QStringLiteral("start ") + part);
+        if (g.quiz.phase() == Phase::Finished)
+            finished = g.quiz.ordre;
+    }
+    QVERIFY(!finished.empty());
+    std::vector<int> expected;
+    if (positions == QLatin1String("all"))
+        expected.assign(finished.begin() + 1, finished.end());
+    else if (positions != QLatin1String("none"))
+        for (const QString &p : positions.split(QLatin1Char(' ')))
+            expected.push_back(finished[std::size_t(p.toInt())]);
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(g.quiz.missed(), expected);
+    QCOMPARE(g.board.practice, !expected.empty());
+
+    // The practice asks exactly those countries, once each, and ends after the last.
+    g.run(QStringLiteral("practice"));
+    if (expected.empty()) {
+        QVERIFY(g.quiz.phase() != Phase::Asking || g.quiz.gameLength() == quiz::kCountryCount);
+        return;
+    }
+    QCOMPARE(g.quiz.phase(), Phase::Asking);
+    QCOMPARE(g.quiz.gameLength(), int(expected.size()));
+    QCOMPARE(g.board.dotsOf(quiz::kWhite), quiz::kCountryCount);
+    QCOMPARE(g.board.shownNames(), 0);
+    QCOMPARE(g.board.errors, 0);
+    QCOMPARE(g.board.rights, 0);
+    std::vector<int> asked;
+    while (g.quiz.phase() == Phase::Asking) {
+        asked.push_back(g.asked());
+        g.run(QStringLiteral("right"));
+    }
+    std::sort(asked.begin(), asked.end());
+    QCOMPARE(asked, expected);
+    QCOMPARE(g.quiz.phase(), Phase::Finished);
+    QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(int(g.quiz.nbr_reussites), int(expected.size()));
+    // All found: nothing is left to practise.
+    QVERIFY(g.quiz.missed().empty());
+    QVERIFY(!g.board.practice);
+}
+
+void TestRules::practiceAvailable_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<int>("length"); // of the list a practice would play now
+    QTest::newRow("no game") << "" << false << 0;
+    QTest::newRow("a game in progress") << "start wrong pass" << false << 0;
+    QTest::newRow("a perfect game") << "start right*53" << false << 0;
+    QTest::newRow("a game with misses") << "start wrong*2 right*51" << true << 2;
+    QTest::newRow("then a restart mid-game") << "start wrong*2 right*51 start pass*10 start" << true << 2;
+    QTest::newRow("then a perfect game") << "start wrong*2 right*51 start right*53" << false << 0;
+    QTest::newRow("then a practice with a miss") << "start wrong*2 right*51 practice pass right" << true << 1;
+    QTest::newRow("then a practice, half played") << "start wrong*2 right*51 practice pass" << true << 2;
+    QTest::newRow("then a practice played right") << "start wrong*2 right*51 practice right*2" << false << 0;
+    QTest::newRow("a practice of a practice") << "start pass*53 practice pass*3 right*50 practice right*2 pass" << true << 1;
+}
+
+void TestRules::practiceAvailable()
+{
+    QFETCH(QString, script);
+    Game g;
+    g.run(script);
+    QTEST(g.board.practice, "available");
+    QTEST(int(g.quiz.missed().size()), "length");
+    // The start button afterwards plays a full game again.
+    g.run(QStringLiteral("start"));
+    QCOMPARE(g.quiz.gameLength(), quiz::kCountryCount);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

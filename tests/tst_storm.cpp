@@ -75,6 +75,11 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool chance(int percent) { return pick(100) < percent; }
     QPoint inside(const QRect &r) { return {r.left() + pick(r.width()), r.top() + pick(r.height())}; }
+    int anyCountry()
+    {
+        const auto &all = w_.game().boardCountries();
+        return all[std::size_t(pick(int(all.size())))];
+    }
 
     QPoint mainPoint();
     QPoint aboutPoint();
@@ -107,14 +112,14 @@ QPoint Storm::mainPoint()
     TForm1 &f = w_.f();
     switch (pick(13)) {
     case 0: case 1: case 2: { // a dot, anywhere in its rectangle
-        TShape *d = w_.dot(1 + pick(quiz::kCountryCount));
+        TShape *d = w_.dot(anyCountry());
         return inside(d->geometry());
     }
     case 3: // the dot of the country asked, as a player who knows the map
-        if (const int r = w_.game().rang; r >= 1 && r <= quiz::kCountryCount && w_.asked() != 0)
+        if (const int r = w_.game().rang; r >= 1 && r <= w_.game().gameLength() && w_.asked() != 0)
             return harness::dotCentre(w_.asked());
-        return harness::dotCentre(1 + pick(quiz::kCountryCount));
-    case 4: return inside(w_.name(1 + pick(quiz::kCountryCount))->geometry());
+        return harness::dotCentre(anyCountry());
+    case 4: return inside(w_.name(anyCountry())->geometry());
     case 5: case 6: case 7: { // the start button seldom, so that games reach their end
         TButton *b[] = {f.boutonPasse, f.boutonVoir, f.boutonPasse, f.Button1};
         return inside((chance(1) ? f.re_commencer : b[pick(4)])->geometry());
@@ -160,6 +165,11 @@ QPoint Storm::pointIn(QWindow *win)
     }
     if (win == w_.form2->windowHandle())
         return aboutPoint();
+    // The popup menu: mostly one of its entries, as a user aims.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && chance(70)) {
+        const QList<QAction *> actions = menu->actions();
+        return inside(menu->actionGeometry(actions[pick(int(actions.size()))]));
+    }
     return inside(QRect(QPoint(0, 0), win->size()));
 }
 
@@ -310,7 +320,7 @@ QString Storm::stateName()
     case quiz::Phase::Finished: break;
     }
     if (f.question->isVisible())
-        return g.rang == 54 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
+        return g.rang == g.gameLength() + 1 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
     return f.pays_a_voir->isVisible() ? QStringLiteral("finished, last passed while showing")
                                       : QStringLiteral("finished, last shown");
 }
@@ -327,7 +337,9 @@ QString Storm::broken()
         return b;
     const quiz::Quiz &g = w_.game();
     const int dotsOn = w_.enabledDots();
-    if (dotsOn != 0 && dotsOn != quiz::kCountryCount)
+    const int boardCount = int(g.boardCountries().size());
+    const int length = g.gameLength();
+    if (dotsOn != 0 && dotsOn != boardCount)
         return QStringLiteral("%1 dots enabled").arg(dotsOn);
     for (TLabel *link : {w_.form2->Label2, w_.form2->Label8})
         if (link->fontColour() != kLime && link->fontColour() != kRed)
@@ -347,6 +359,9 @@ QString Storm::broken()
     const QString state = stateName();
     if (state != lastState_)
         ++visits[QStringLiteral("entered: ") + state];
+    if (state == QLatin1String("first question") && lastState_ != state
+        && g.gameLength() < int(g.boardCountries().size()))
+        ++visits[QStringLiteral("entered: a practice game")];
     lastState_ = state;
     const bool started = state != QLatin1String("not started");
     for (QWidget *score : {static_cast<QWidget *>(f.messageerreur), static_cast<QWidget *>(f.Nbrerreur),
@@ -363,21 +378,21 @@ QString Storm::broken()
     };
     QString e;
     if (!started) {
-        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == quiz::kCountryCount && !f.boutonPasse->isEnabled()
+        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == boardCount && !f.boutonPasse->isEnabled()
                        && !f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
-                       && !f.pays_a_voir->isVisible() && w_.shownNames() == quiz::kCountryCount
+                       && !f.pays_a_voir->isVisible() && w_.shownNames() == boardCount
                        && g.nbr_erreurs == 0 && g.nbr_reussites == 0,
                    "rang 0 or 1, dots on and white, pass and show off, question hidden, every name shown");
         return e;
     }
     if (f.Nbrerreur->caption() != QString::number(g.nbr_erreurs) || f.Nbrreussi->caption() != QString::number(g.nbr_reussites))
         return expect(false, "the counters show other numbers than the rules hold");
-    const bool asking = g.rang >= 1 && g.rang <= quiz::kCountryCount;
+    const bool asking = g.rang >= 1 && g.rang <= length;
     const int c = asking ? w_.asked() : 0;
     const QString text = asking ? QString::fromStdString(g.pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
         const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
-        e = expect(asking && dotsOn == quiz::kCountryCount && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
+        e = expect(asking && dotsOn == boardCount && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
                        && (g.rang > 1 || g.nbr_erreurs + g.nbr_reussites == 0)
@@ -389,11 +404,12 @@ QString Storm::broken()
                    "dots off, pass and show on, question hidden, text of the country asked");
     } else {
         const bool over = f.question->isVisible();
-        e = expect((g.rang == 53 || g.rang == 54) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
+        e = expect((g.rang == length || g.rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
                        && (!over || (f.question->caption() == QStringLiteral("Le jeu est terminé.")
                                      && f.pays_a_voir->isVisible()))
                        && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QLatin1String("Fin"))
-                       && (f.pays_a_voir->isVisible() || g.rang == 54),
+                       && (f.pays_a_voir->isVisible() || g.rang == length + 1)
+                       && f.Rejouer1->isEnabled() == !g.missed().empty(),
                    "dots, pass and show off; the end line and 'Fin', or the show's end");
     }
     return e;
@@ -452,7 +468,8 @@ void TestStorm::storm()
         // The common states and effects; the four ends of a game are rarer and counted together.
         for (const char *s : {"entered: not started", "entered: first question", "entered: answering",
                               "entered: showing", "entered: About shown", "entered: About hidden",
-                              "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing"})
+                              "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing",
+                              "entered: a practice game"})
             QVERIFY2(visits.count(QString::fromUtf8(s)), s);
         long ends = 0;
         for (const auto &[k, v] : visits)
