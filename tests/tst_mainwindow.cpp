@@ -129,7 +129,12 @@ void TestMainWindow::initialState()
     // Multi-line captions stack their lines; no label wraps by itself.
     QCOMPARE(w.name(13)->height(), 3 * w.name(1)->height());
     QCOMPARE(w.name(9)->height(), 2 * w.name(1)->height());
-    QCOMPARE(f.PopupMenu1->actions().size(), 1);
+    // The design's one entry first; what lies beyond the design follows, between separators.
+    QStringList entries;
+    for (QAction *a : f.PopupMenu1->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "-"}));
+    QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
 }
