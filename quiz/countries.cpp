@@ -67,6 +67,13 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     { 53, "le Cap-Vert ?", "Cap-Vert", 26, 148, 8, 139, V, true, false },
 }};
 
+// Today's edition: the design's rows but these. Eswatini keeps Swaziland's dot and label place;
+// South Sudan's dot and label were placed by the map generator, clear of every other.
+constexpr std::array<Country, 2> kToday{{
+    { 29, "l'Eswatini ?", "Eswatini", 437, 474, 401, 468, V, false, false },
+    { 54, "le Soudan du Sud ?", "Soudan du Sud", 430, 219, 400, 233, V, false, false },
+}};
+
 constexpr bool numberedInOrder()
 {
     for (int i = 0; i < kCountryCount; ++i)
@@ -78,17 +85,23 @@ static_assert(numberedInOrder(), "rows must be numbered 1..53 in order");
 
 } // namespace
 
-const Country &country(int n)
+const Country &country(int n, Edition edition)
 {
+    if (edition == Edition::Today)
+        for (const Country &c : kToday)
+            if (c.number == n)
+                return c;
     assert(n >= 1 && n <= kCountryCount);
     return kCountries[static_cast<std::size_t>(n - 1)];
 }
 
-std::vector<int> designCountries()
+std::vector<int> editionCountries(Edition edition)
 {
     std::vector<int> all;
     for (const Country &c : kCountries)
         all.push_back(c.number);
+    if (edition == Edition::Today)
+        all.push_back(kSouthSudan);
     return all;
 }
 

@@ -12,7 +12,7 @@ constexpr int kMaxCountry = 54;   // the largest country number of any edition
 enum class LabelFont { Verdana9, SansSerif11 };
 
 struct Country {
-    int number;              // also the suffix of the dot "sp<n>" and label "lp<n>"
+    int number;              // the key of the country's dot and name everywhere
     const char *question;    // UTF-8, e.g. "le Niger ?"
     const char *caption;     // UTF-8, lines separated by '\r'
     int dotLeft, dotTop;     // dot rectangle 9 x 17, circle centre at (dotLeft+4, dotTop+8)
@@ -22,10 +22,16 @@ struct Country {
     bool aquaBox;            // label paints an aqua box behind its text
 };
 
-// n in 1..53
-const Country &country(int n);
+// The two maps of Africa: the design's, from 1993 to 2011, the default; and today's, with
+// South Sudan (54) apart from Sudan and Swaziland named Eswatini.
+enum class Edition { Africa1993, Today };
+constexpr int kSouthSudan = 54;
 
-// 1..53 in order.
-std::vector<int> designCountries();
+// n in 1..53 (1..54 in today's edition); the design's row by default.
+const Country &country(int n, Edition edition = Edition::Africa1993);
+
+// The countries of an edition, in number order.
+std::vector<int> editionCountries(Edition edition);
+inline std::vector<int> designCountries() { return editionCountries(Edition::Africa1993); }
 
 } // namespace quiz

@@ -79,6 +79,21 @@ COUNTRIES = {
     43: ['Gabon'], 44: ['Togo'], 45: ['Ghana'], 46: ['Benin'],
     47: ['Burkina Faso'], 48: ['Senegal'],
 }
+# Today's edition: South Sudan apart from Sudan since 9 July 2011, as its own
+# country 54; everything else as above.
+SOUTH_SUDAN = 54
+COUNTRIES_TODAY = dict(COUNTRIES)
+COUNTRIES_TODAY[14] = ['Sudan']
+COUNTRIES_TODAY[SOUTH_SUDAN] = ['S. Sudan']
+FONTS = {  # the program's stand-ins for the label fonts, by the table's font letter and boldness
+    ('V', False): '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf',
+    ('V', True): '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf',
+    ('S', False): '/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf',
+    ('S', True): '/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf',
+}
+FONT_PIXELS = {'V': 9, 'S': 11}
+DOT_CLEARANCE = 2  # pixels between a new dot or label and any other
+
 # Island states whose dots stand on open sea (or off the picture): not drawn.
 ISLAND_STATES = {49: "São Tomé and Principe", 50: 'Comoros', 51: 'Seychelles',
                  52: 'Mauritius', 53: 'Cabo Verde'}
@@ -315,17 +330,87 @@ def land_labels(countries):
     return labels
 
 
+def today_labels(countries, labels):
+    """Today's label raster: the design's, with Sudan's pixels split between
+    Sudan and South Sudan by the same majority vote. Every other pixel keeps
+    its country, so the two maps differ only inside the design's Sudan."""
+    ss = SUPERSAMPLE
+    votes = {}
+    for n in (14, SOUTH_SUDAN):
+        fine = np.zeros((H * ss, W * ss), np.int16)
+        for name in COUNTRIES_TODAY[n]:
+            for poly in countries[name]:
+                if visible(poly):
+                    fill_polygon(fine, poly, 1, ss)
+        votes[n] = fine.reshape(H, ss, W, ss).sum(axis=(1, 3))
+    out = labels.copy()
+    out[(labels == 14) & (votes[SOUTH_SUDAN] > votes[14])] = SOUTH_SUDAN
+    return out
+
+
+def colour_today(labels, fill):
+    """The design's fills, and one for South Sudan by the same rule: none of
+    its neighbours', the fewest of the countries within NEAR_PIXELS, the least
+    used, in palette order."""
+    adj = {m for a, b in neighbours(labels) for m in (a, b) if SOUTH_SUDAN in (a, b)} - {SOUTH_SUDAN}
+    near = [m for a, b in neighbours(labels, NEAR_PIXELS) for m in (a, b) if SOUTH_SUDAN in (a, b) and m != SOUTH_SUDAN]
+    used = {c: list(fill.values()).count(c) for c in PASTELS}
+    taken = {fill.get(m) for m in adj}
+    free = [c for c in PASTELS if c not in taken]
+    close = [fill.get(m) for m in near]
+    out = dict(fill)
+    out[SOUTH_SUDAN] = min(free, key=lambda c: (close.count(c), used[c], PASTELS.index(c)))
+    for a, b in neighbours(labels):
+        assert out[a] != out[b], (a, b)
+    return out
+
+
+def place_new_dot(labels, n, dots, rects, caption_size):
+    """The dot of a new country: inside it, as far as it can be from its
+    outline, with its 9 x 17 rectangle clear of every other dot and label;
+    then its label beside it, clear of every dot and label. Returns
+    ((dotLeft, dotTop), (labelLeft, labelTop))."""
+    def clear(rect, others, c=DOT_CLEARANCE):
+        x, y, w, h = rect
+        return all(x + w + c <= ox or ox + ow + c <= x or y + h + c <= oy or oy + oh + c <= y
+                   for ox, oy, ow, oh in others)
+
+    dot_rects = [(l, t, 9, 17) for m, (l, t) in dots.items() if m != n]
+    label_list = [r for m, r in rects.items() if m != n]
+    inside = labels == n
+    depth = ndimage.distance_transform_edt(inside)
+    w, h = caption_size
+    ys, xs = np.nonzero(inside)
+    # Deepest first; the first place whose dot and label both fit wins.
+    for k in sorted(range(len(xs)), key=lambda k: (-depth[ys[k], xs[k]], ys[k], xs[k])):
+        x, y = int(xs[k]), int(ys[k])
+        dot = (x - 4, y - 8)
+        if not clear((dot[0], dot[1], 9, 17), dot_rects + label_list):
+            continue
+        # Beside the dot as the table's labels are: centred over or under its circle, or to a side.
+        circle = (dot[0], dot[1] + 4, 9, 9)
+        tries = [(x - w // 2, dot[1] + 3 - h), (x - w // 2, dot[1] + 14),
+                 (dot[0] + 11, y - h // 2), (dot[0] - 2 - w, y - h // 2)]
+        for left, top in tries:
+            rect = (int(left), int(top), w, h)
+            if clear(rect, [circle], 1) and clear(rect, dot_rects + label_list) and 0 <= left and left + w <= W:
+                return dot, (int(left), int(top))
+    sys.exit(f'no place for the dot and label of country {n}')
+
+
 # ---------------------------------------------------------------- drawing
 
 def is_land(v):
     return (v > 0) & (v != LAKE)
 
 
-def outline(labels):
+def outline(labels, area=None):
     """Red borders drawn on the larger country's side, black coasts and lake
     shores drawn on the water's side, so that small countries keep every
-    pixel of their fill."""
-    area = {v: np.count_nonzero(labels == v) for v in np.unique(labels)}
+    pixel of their fill. `area` may give the sizes that decide the side."""
+    if area is None:
+        area = {v: np.count_nonzero(labels == v) for v in np.unique(labels)}
+    area = dict(area)
     area[FOREIGN_LAND] = 10 ** 9
     rank = np.vectorize(lambda v: area.get(v, 0))(labels)
     red = np.zeros(labels.shape, bool)
@@ -461,16 +546,48 @@ def arrow_pixels(start, tip, head=6, half=3):
     return pts
 
 
-def read_table(path=TABLE):
-    """{number: (dotLeft, dotTop)} from the program's country table."""
+TABLE_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*,'
+                       r'\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*([VS])\s*,\s*(true|false)')
+
+
+def read_rows(path=TABLE):
+    """[(number, caption lines, dot (left, top), label (left, top), font, bold)] in
+    the order of the program's table: the design's 53 rows, then today's."""
     with open(path, encoding='utf-8') as f:
         src = f.read()
-    row = re.compile(r'\{\s*(\d+)\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*"(?:[^"\\]|\\.)*"\s*,'
-                     r'\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)')
-    dots = {int(m[1]): (int(m[2]), int(m[3])) for m in row.finditer(src)}
-    if sorted(dots) != list(range(1, 54)):
-        sys.exit(f'{path}: expected rows 1..53, found {sorted(dots)}')
+    return [(int(m[1]), m[3].split('\\r'), (int(m[4]), int(m[5])), (int(m[6]), int(m[7])), m[8], m[9] == 'true')
+            for m in TABLE_ROW.finditer(src)]
+
+
+def read_table(path=TABLE, edition='design'):
+    """{number: (dotLeft, dotTop)} of an edition, from the program's table."""
+    dots = {}
+    for n, _, dot, _, _, _ in read_rows(path):
+        if n not in dots or edition == 'today':
+            dots[n] = dot
+    expected = list(range(1, 54)) + ([SOUTH_SUDAN] if edition == 'today' else [])
+    if edition == 'design':
+        dots.pop(SOUTH_SUDAN, None)
+    if sorted(dots) != expected:
+        sys.exit(f'{path}: expected rows {expected[0]}..{expected[-1]}, found {sorted(dots)}')
     return dots
+
+
+def label_rects(path=TABLE, edition='design'):
+    """{number: (left, top, width, height)} of the name labels, measured with the
+    program's stand-in fonts as it lays them out (lines stacked, width of the widest)."""
+    from PIL import ImageFont
+    rects = {}
+    for n, lines, _, (left, top), font, bold in read_rows(path):
+        if n in rects and edition == 'design':
+            continue
+        f = ImageFont.truetype(FONTS[(font, bold)], FONT_PIXELS[font])
+        ascent, descent = f.getmetrics()
+        width = max(int(math.ceil(f.getlength(line))) for line in lines)
+        rects[n] = (left, top, width, (ascent + descent) * len(lines))
+    if edition == 'design':
+        rects.pop(SOUTH_SUDAN, None)
+    return rects
 
 
 def dot_centre(dots, n):
@@ -478,7 +595,7 @@ def dot_centre(dots, n):
     return left + 4, top + 8
 
 
-def render_map(labels, fill, dots):
+def render_map(labels, fill, dots, area=None):
     palette = MAP_COLOURS
     index = {c: i for i, c in enumerate(palette)}
     img = np.full((H, W), index[SEA], np.uint8)
@@ -486,7 +603,7 @@ def render_map(labels, fill, dots):
         if code in fill:
             img[labels == code] = index[fill[code]]
     img[labels == FOREIGN_LAND] = index[FOREIGN]
-    red, black = outline(labels)
+    red, black = outline(labels, area)
     img[red] = index[BORDER]
     img[black] = index[BLACK]
     open_sea = labels == 0
@@ -642,9 +759,28 @@ def component(img, seed):
 
 
 def check(report=True):
-    """Reads the committed map and returns a list of faults."""
+    """Reads both committed maps and returns a list of faults."""
+    faults = check_map('map.gif', 'design', report)
+    faults += check_map('map-today.gif', 'today', report)
+    # Today's map is the design's but inside the design's Sudan.
+    design = np.asarray(Image.open(os.path.join(ASSETS, 'map.gif')).convert('RGB')).astype(np.int32)
+    today = np.asarray(Image.open(os.path.join(ASSETS, 'map-today.gif')).convert('RGB')).astype(np.int32)
+    if design.shape == today.shape:
+        packed = (design[:, :, 0] << 16) | (design[:, :, 1] << 8) | design[:, :, 2]
+        sudan = component(packed, dot_centre(read_table(), 14))
+        differ = (design != today).any(axis=2)
+        if (differ & ~sudan).any():
+            ys, xs = np.nonzero(differ & ~sudan)
+            faults.append(f'the maps differ outside Sudan, at {len(xs)} pixels, first ({xs[0]}, {ys[0]})')
+        if not differ.any():
+            faults.append('today\'s map is the design\'s: no South Sudan')
+    return faults
+
+
+def check_map(name, edition, report=True):
+    """Checks one committed map; returns a list of faults."""
     faults = []
-    path = os.path.join(ASSETS, 'map.gif')
+    path = os.path.join(ASSETS, name)
     with open(path, 'rb') as f:
         raw = f.read()
     if raw[:6] != b'GIF89a':
@@ -679,8 +815,8 @@ def check(report=True):
     fills = {(r << 16) | (g << 8) | b for r, g, b in FILLS}
     land = {(r << 16) | (g << 8) | b for r, g, b in FILLS + [SAHARA, FOREIGN]}
 
-    dots = read_table()
-    mainland = [n for n in range(1, 49)]
+    dots = read_table(edition=edition)
+    mainland = [n for n in range(1, 49)] + ([SOUTH_SUDAN] if edition == 'today' else [])
     areas = {}
     for n in mainland:
         x, y = dot_centre(dots, n)
@@ -772,11 +908,29 @@ def main():
     for size in (32, 48, 64, 128, 256):
         save_palette_png(icon_rows(labels, fill, size), os.path.join(ASSETS, 'icons', f'quelmar-{size}.png'))
 
+    # Today's edition: South Sudan apart, its dot and label placed here.
+    today = today_labels(countries, labels)
+    fill_today = colour_today(today, fill)
+    design_area = {v: np.count_nonzero(labels == v) for v in np.unique(labels)}
+    design_area[SOUTH_SUDAN] = design_area[14]  # borders stay on the side they were drawn
+    rects = label_rects()
+    from PIL import ImageFont
+    f = ImageFont.truetype(FONTS[('V', False)], FONT_PIXELS['V'])
+    ascent, descent = f.getmetrics()
+    dot54, label54 = place_new_dot(today, SOUTH_SUDAN, dots, rects,
+                                   (int(math.ceil(f.getlength('Soudan du Sud'))), ascent + descent))
+    print(f'South Sudan: dot at {dot54[0]}, {dot54[1]}; label at {label54[0]}, {label54[1]}'
+          ' (the table\'s row 54 in quiz/countries.cpp)')
+    img, palette = render_map(today, fill_today, dots, design_area)
+    save_gif(img, palette, os.path.join(ASSETS, 'map-today.gif'))
+    table54 = [(dot, label) for n, _, dot, label, _, _ in read_rows() if n == SOUTH_SUDAN]
+    placed = [] if table54 == [(dot54, label54)] else ['row 54 of quiz/countries.cpp is not the place drawn here']
+
     margins = dot_margins(countries, dots)
     tight = sorted(margins.items(), key=lambda kv: kv[1])[:10]
     print('dot centre inside its country\'s outline by (px), tightest first:',
           ', '.join(f'{n}: {d:.2f}' for n, d in tight))
-    faults = check()
+    faults = placed + check()
     for f in faults:
         print('FAULT:', f)
     return 1 if faults else 0
