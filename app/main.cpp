@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QList<toolkit::PictureFile> icons;
     for (int size : {32, 48, 64})
         icons.append({QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"});
-    const toolkit::PicturePreload preload(QList{TForm1::mapFile()} + icons);
+    const toolkit::PicturePreload preload(QList{TForm1::mapFile(TForm1::savedEdition())} + icons);
 
     TForm1 form1;
     TForm2 form2;

@@ -14,6 +14,7 @@
 #include "shell.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 
 #include <cstring>
 
@@ -62,7 +64,8 @@ QPixmap picture(const toolkit::PictureFile &file, QSize size, QColor fallback)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(std::make_unique<quiz::Quiz>(*this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), edition_(savedEdition()),
+      game_(std::make_unique<quiz::Quiz>(*this, edition_))
 {
     if (!Form1)
         Form1 = this;
@@ -96,7 +99,7 @@ void TForm1::FormCreate()
 
 void TForm1::makeDot(int n)
 {
-    const quiz::Country &c = quiz::country(n);
+    const quiz::Country &c = quiz::country(n, quiz::Edition::Today);
     auto *dot = new TShape(this, QStringLiteral("sp%1").arg(n), {c.dotLeft, c.dotTop}, Qt::white);
     dots_[std::size_t(n)] = dot;
     connect(dot, &TShape::mouseUp, this, [this, n] { spMouseUp(n); });
@@ -104,7 +107,8 @@ void TForm1::makeDot(int n)
 
 void TForm1::makeName(int n)
 {
-    const quiz::Country &c = quiz::country(n);
+    // South Sudan's row is today's alone; its name is made hidden in the other edition.
+    const quiz::Country &c = quiz::country(n, n == quiz::kSouthSudan ? quiz::Edition::Today : edition_);
     QFont font = c.font == quiz::LabelFont::SansSerif11 ? fonts::sansSerif(11, c.bold) : fonts::verdana(9, c.bold);
     std::optional<QColor> box;
     if (c.aquaBox)
@@ -154,9 +158,9 @@ void TForm1::buildControls()
                                QStringLiteral("Nombre de bonnes réponses : "), bold11, colours::purple);
     Nbrreussi = new TLabel(this, QStringLiteral("Nbrreussi"), {180, 375}, QStringLiteral("0"), bold11, colours::purple);
 
-    for (int n = 43; n <= 53; ++n)
+    for (int n = 43; n <= quiz::kMaxCountry; ++n)
         makeDot(n);
-    for (int n = 43; n <= 53; ++n)
+    for (int n = 43; n <= quiz::kMaxCountry; ++n)
         makeName(n);
 
     Label4 = new TLabel(this, QStringLiteral("Label4"), {4, 38}, QString::fromUtf8(settings::kWebAddress),
@@ -191,7 +195,8 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    Image1->setPicture(picture(mapFile(), {597, 548}, colours::aqua));
+    Image1->setPicture(picture(mapFile(edition_), {597, 548}, colours::aqua));
+    showEditionControls();
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
@@ -218,6 +223,90 @@ void TForm1::buildControls()
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); });
     PopupMenu1->addSeparator();
+    auto *editions = new QActionGroup(this);
+    Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
+    Afrique1993->setObjectName(QStringLiteral("Afrique1993"));
+    AfriqueToday = editions->addAction(QStringLiteral("Afrique d'aujourd'hui (54 pays)"));
+    AfriqueToday->setObjectName(QStringLiteral("AfriqueToday"));
+    for (QAction *a : {Afrique1993, AfriqueToday}) {
+        a->setCheckable(true);
+        PopupMenu1->addAction(a);
+    }
+    (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);
+    connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
+    connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+}
+
+// --- editions ---------------------------------------------------------------
+
+namespace {
+
+constexpr char kEditionKey[] = "edition";
+constexpr char kDesignValue[] = "1993-2011";
+constexpr char kTodayValue[] = "today";
+
+QSettings settingsFile()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
+}
+
+} // namespace
+
+quiz::Edition TForm1::savedEdition()
+{
+    const QSettings settings = settingsFile();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(lcQuelmar, "ignoring the settings in %s: %s", qUtf8Printable(settings.fileName()),
+                  settings.status() == QSettings::AccessError ? "unreadable" : "not a settings file");
+        return quiz::Edition::Africa1993;
+    }
+    const QVariant value = settings.value(QLatin1String(kEditionKey));
+    if (!value.isValid())
+        return quiz::Edition::Africa1993; // a first run
+    const QString name = value.toString();
+    if (name == QLatin1String(kTodayValue))
+        return quiz::Edition::Today;
+    if (name != QLatin1String(kDesignValue))
+        qCWarning(lcQuelmar, "ignoring the edition \"%s\" in %s: it names none",
+                  qUtf8Printable(name.left(40)), qUtf8Printable(settings.fileName()));
+    return quiz::Edition::Africa1993;
+}
+
+// South Sudan's dot and name exist in both editions, since no control is made during play,
+// but take part only in today's; Swaziland is Eswatini there.
+void TForm1::showEditionControls()
+{
+    const bool today = edition_ == quiz::Edition::Today;
+    TShape *dot = dots_[quiz::kSouthSudan];
+    dot->setVisible(today);
+    dot->setEnabled(today);
+    names_[quiz::kSouthSudan]->setVisible(today);
+    names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition_).caption));
+}
+
+void TForm1::setEdition(quiz::Edition edition)
+{
+    if (edition == edition_)
+        return;
+    edition_ = edition;
+    Image1->setPicture(picture(mapFile(edition_), {597, 548}, colours::aqua));
+    showEditionControls();
+    game_->useEdition(edition_);
+    (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);
+}
+
+void TForm1::chooseEdition(quiz::Edition edition)
+{
+    if (edition == edition_)
+        return;
+    setEdition(edition);
+    // Remembered for the next run; a file that cannot be written loses only that.
+    QSettings settings = settingsFile();
+    settings.setValue(QLatin1String(kEditionKey),
+                      QLatin1String(edition == quiz::Edition::Today ? kTodayValue : kDesignValue));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcQuelmar, "cannot remember the edition in %s", qUtf8Printable(settings.fileName()));
 }
 
 // --- handlers ---------------------------------------------------------------

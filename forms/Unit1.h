@@ -23,8 +23,19 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The map picture, which start-up may decode ahead while the window is built.
-    static toolkit::PictureFile mapFile() { return {QStringLiteral(":/assets/map.gif"), "gif"}; }
+    // The map picture of an edition, which start-up may decode ahead while the window is built.
+    static toolkit::PictureFile mapFile(quiz::Edition edition = quiz::Edition::Africa1993)
+    {
+        return {edition == quiz::Edition::Today ? QStringLiteral(":/assets/map-today.gif")
+                                                : QStringLiteral(":/assets/map.gif"),
+                "gif"};
+    }
+    // The edition the user chose last, from the settings; the design's when there is none.
+    static quiz::Edition savedEdition();
+
+    quiz::Edition edition() const { return edition_; }
+    // Shows another edition of the map, back before the first game; does nothing for the current one.
+    void setEdition(quiz::Edition edition);
 
     // Where F1 looks for the help when the current folder has none, in order; tests may change it.
     static QStringList &helpPlaces();
@@ -50,6 +61,7 @@ public:
     QMenu *PopupMenu1 = nullptr;
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
+    QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
 
     // Event handlers.
     void FormCreate();
@@ -93,6 +105,10 @@ private:
     void makeName(int n);
     void enableButton(TButton *button, bool enabled);
 
+    void chooseEdition(quiz::Edition edition);
+    void showEditionControls();
+
+    quiz::Edition edition_;
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
     std::unique_ptr<quiz::Quiz> game_;

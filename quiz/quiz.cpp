@@ -8,6 +8,7 @@
 namespace quiz {
 namespace {
 
+constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
 constexpr std::string_view kOver = "Le jeu est terminé.";
 
@@ -20,13 +21,12 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-Quiz::Quiz(Board &board, std::vector<int> boardCountries)
-    : pays(kMaxCountry + 1), ordre(boardCountries.size() + 1, 0), noms_montres(kMaxCountry + 1, false),
-      board_(board), board_countries_(std::move(boardCountries)), list_(board_countries_),
-      colours_(kMaxCountry + 1, kWhite), seedSource_(clockSeed)
+Quiz::Quiz(Board &board, Edition edition)
+    : pays(kMaxCountry + 1), noms_montres(kMaxCountry + 1, false), board_(board), edition_(edition),
+      board_countries_(editionCountries(edition)), list_(board_countries_), colours_(kMaxCountry + 1, kWhite),
+      seedSource_(clockSeed)
 {
-    std::erase_if(board_countries_, [](int n) { return n < 1 || n > kMaxCountry; });
-    list_ = board_countries_;
+    ordre.assign(board_countries_.size() + 1, 0);
 }
 
 void Quiz::setSeedSource(std::function<std::uint64_t()> source)
@@ -34,11 +34,42 @@ void Quiz::setSeedSource(std::function<std::uint64_t()> source)
     seedSource_ = source ? std::move(source) : std::function<std::uint64_t()>(clockSeed);
 }
 
+void Quiz::fillTexts()
+{
+    std::fill(pays.begin(), pays.end(), std::string());
+    for (int n : board_countries_)
+        pays[std::size_t(n)] = country(n, edition_).question;
+}
+
 void Quiz::FormCreate()
 {
-    for (int n : board_countries_)
-        pays[std::size_t(n)] = country(n).question;
+    fillTexts();
     num_essai = 0;
+}
+
+void Quiz::useEdition(Edition edition)
+{
+    edition_ = edition;
+    board_countries_ = editionCountries(edition);
+    list_ = board_countries_;
+    fillTexts();
+    // Not started, as at launch: white dots that take a click, every name, no score.
+    raz();
+    rang = 0;
+    ordre.assign(list_.size() + 1, 0);
+    std::fill(noms_montres.begin(), noms_montres.end(), false);
+    phase_ = Phase::NotStarted;
+    missed_.clear();
+    board_.setPracticeAvailable(false);
+    board_.setDotsEnabled(true);
+    for (int n : board_countries_)
+        board_.setNameShown(n, true);
+    board_.setQuestionShown(false);
+    board_.setCountryShown(false);
+    board_.setScoreShown(false);
+    board_.setPassEnabled(false);
+    board_.setShowEnabled(false);
+    board_.setStartCaption(kStart);
 }
 
 bool Quiz::onBoard(int n) const

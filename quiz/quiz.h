@@ -22,11 +22,17 @@ enum class Phase {
 
 class Quiz {
 public:
-    // The board's countries: every dot the window shows, and the list of a full game.
-    explicit Quiz(Board &board, std::vector<int> boardCountries = designCountries());
+    // The board's countries are the edition's: every dot the window shows, and the list of a
+    // full game.
+    explicit Quiz(Board &board, Edition edition = Edition::Africa1993);
 
     // Fills the question texts and zeroes the game counter; run once when the window exists.
     void FormCreate();
+
+    // Another edition of the map: its countries and texts, and the board back to its first
+    // look (every name shown, no game started); the game counter stays.
+    void useEdition(Edition edition);
+    Edition edition() const { return edition_; }
 
     // Player actions. Each does nothing in a phase that has no move for it.
     void re_commencerClick();
@@ -80,7 +86,10 @@ private:
     int asked() const { return ordre[std::size_t(rang)]; }
     bool lastPosition() const { return rang == gameLength(); }
 
+    void fillTexts();
+
     Board &board_;
+    Edition edition_;
     std::vector<int> board_countries_;
     std::vector<int> list_;
     std::vector<int> missed_;

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -47,7 +49,25 @@ inline std::uint64_t nextSeed()
     return seed++;
 }
 
+// The tests' settings live in a folder of their own, never the user's; empty at the start.
+inline QString settingsHome()
+{
+    static QTemporaryDir dir;
+    static const bool set = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        return true;
+    }();
+    (void)set;
+    return dir.path();
+}
+
+inline QString settingsFile()
+{
+    return settingsHome() + QStringLiteral("/Quelmar/Quelmar.conf");
+}
+
 struct Windows {
+    bool privateSettings = !settingsHome().isEmpty();
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
     std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
 

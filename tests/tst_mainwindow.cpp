@@ -133,7 +133,8 @@ void TestMainWindow::initialState()
     QStringList entries;
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "-"}));
+    QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "-", "Afrique de 1993 à 2011 (53 pays)",
+                                   "Afrique d'aujourd'hui (54 pays)"}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
@@ -159,8 +160,8 @@ void TestMainWindow::stackingOrder()
     expected << QStringLiteral("essai");
     names({42, 40, 41});
     expected << QStringLiteral("messagereussi") << QStringLiteral("Nbrreussi");
-    dots({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53});
-    names({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53});
+    dots({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54});
+    names({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54});
     expected << QStringLiteral("Label4");
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
 

@@ -75,8 +75,8 @@ struct Game {
     quiz::Quiz quiz;
     std::uint64_t seed = 1;
 
-    explicit Game(std::vector<int> countries = quiz::designCountries())
-        : board(countries), quiz(board, countries)
+    explicit Game(quiz::Edition edition = quiz::Edition::Africa1993)
+        : board(quiz::editionCountries(edition)), quiz(board, edition)
     {
         quiz.setSeedSource([this] { return seed++; });
         quiz.FormCreate();
@@ -376,9 +376,8 @@ void TestRules::clockSeedsEveryStart()
 {
     // Without a test's seeds the clock seeds every start: two starts draw two orders (the same
     // one twice would have one chance in 53!).
-    const std::vector<int> all = quiz::designCountries();
-    RecordingBoard board(all);
-    quiz::Quiz q(board, all);
+    RecordingBoard board(quiz::designCountries());
+    quiz::Quiz q(board);
     q.FormCreate();
     q.re_commencerClick();
     const std::vector<std::int32_t> first = q.ordre;
