@@ -261,8 +261,12 @@ quiz::Edition TForm1::savedEdition()
         return quiz::Edition::Africa1993;
     }
     const QVariant value = settings.value(QLatin1String(kEditionKey));
-    if (!value.isValid())
-        return quiz::Edition::Africa1993; // a first run
+    if (!value.isValid()) {
+        // A first run, or a file of other settings; one with nothing readable is worth a word.
+        if (settings.allKeys().isEmpty() && QFileInfo(settings.fileName()).size() > 0)
+            qCWarning(lcQuelmar, "ignoring the settings in %s: not a settings file", qUtf8Printable(settings.fileName()));
+        return quiz::Edition::Africa1993;
+    }
     const QString name = value.toString();
     if (name == QLatin1String(kTodayValue))
         return quiz::Edition::Today;

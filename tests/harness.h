@@ -26,7 +26,7 @@ namespace harness {
 
 inline QPoint dotCentre(int n)
 {
-    const quiz::Country &c = quiz::country(n);
+    const quiz::Country &c = quiz::country(n, quiz::Edition::Today); // the same places in both editions
     return {c.dotLeft + 4, c.dotTop + 8};
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,19 +40,33 @@ bool isLand(QRgb c)
     return kFills.contains(c) || c == kForeignLand || c == kWesternSahara;
 }
 
+// The dots sit at the same places in both editions; 54 is today's alone.
 QPoint dotCentre(int n)
 {
-    const quiz::Country &c = quiz::country(n);
+    const quiz::Country &c = quiz::country(n, quiz::Edition::Today);
     return {c.dotLeft + 4, c.dotTop + 8};
 }
 
 QRect dotRect(int n)
 {
-    const quiz::Country &c = quiz::country(n);
+    const quiz::Country &c = quiz::country(n, quiz::Edition::Today);
     return {c.dotLeft, c.dotTop, 9, 17};
 }
 
 constexpr int kMainlandCount = 48; // rows 1..48, Madagascar included
+
+// The mainland dots of a map: 1..48, and South Sudan in today's.
+std::vector<int> mainland(const QString &file)
+{
+    std::vector<int> dots;
+    for (int n = 1; n <= kMainlandCount; ++n)
+        dots.push_back(n);
+    if (file == QLatin1String("map-today.gif"))
+        dots.push_back(quiz::kSouthSudan);
+    return dots;
+}
+
+const QStringList kMaps{QStringLiteral("map.gif"), QStringLiteral("map-today.gif")};
 constexpr std::array kSeaDots{49, 50, 53};
 constexpr std::array kOffPictureDots{51, 52};
 
@@ -102,16 +117,34 @@ class TstMap : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Map> map;
+    std::map<QString, std::unique_ptr<Map>> maps;
+    const Map *map = nullptr; // the row's
+
+    void eachMap()
+    {
+        QTest::addColumn<QString>("mapFile");
+        for (const QString &m : kMaps)
+            QTest::newRow(qPrintable(m)) << m;
+    }
+    void useMap()
+    {
+        QFETCH(QString, mapFile);
+        map = maps.at(mapFile).get();
+    }
 
 private slots:
     void initTestCase();
+    void file_data() { eachMap(); }
     void file();
+    void colours_data() { eachMap(); }
     void colours();
     void mainlandDotOnItsOwnFill_data();
     void mainlandDotOnItsOwnFill();
+    void neighboursDiffer_data() { eachMap(); }
     void neighboursDiffer();
+    void islandDotsOnOpenSea_data() { eachMap(); }
     void islandDotsOnOpenSea();
+    void todayDiffersOnlyInSudan();
     void smallPictures_data();
     void smallPictures();
     void logo();
@@ -121,20 +154,24 @@ private slots:
 void TstMap::initTestCase()
 {
     QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
-    const QImage gif(asset("map.gif"));
-    QVERIFY2(!gif.isNull(), qPrintable(asset("map.gif")));
-    map = std::make_unique<Map>(gif);
+    for (const QString &m : kMaps) {
+        const QImage gif(asset(qPrintable(m)));
+        QVERIFY2(!gif.isNull(), qPrintable(asset(qPrintable(m))));
+        maps[m] = std::make_unique<Map>(gif);
+    }
 }
 
 void TstMap::file()
 {
-    QImageReader reader(asset("map.gif"));
+    useMap();
+    QFETCH(QString, mapFile);
+    QImageReader reader(asset(qPrintable(mapFile)));
     QCOMPARE(reader.format(), QByteArray("gif"));
     QCOMPARE(reader.size(), QSize(kMapWidth, kMapHeight));
     QCOMPARE(reader.imageCount(), 1);
     QCOMPARE(map->image.size(), QSize(kMapWidth, kMapHeight));
 
-    QFile raw(asset("map.gif"));
+    QFile raw(asset(qPrintable(mapFile)));
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray head = raw.read(13);
     QCOMPARE(head.left(6), QByteArray("GIF89a"));
@@ -144,6 +181,7 @@ void TstMap::file()
 // Only the listed flat colours: a stray one means antialiasing or a wrong palette.
 void TstMap::colours()
 {
+    useMap();
     QSet<QRgb> allowed = kFills;
     allowed.unite({kSea, kBlack, kBorder, kForeignLand, kArrow, kWesternSahara});
     QSet<QRgb> used;
@@ -166,19 +204,23 @@ void TstMap::colours()
 
 void TstMap::mainlandDotOnItsOwnFill_data()
 {
+    QTest::addColumn<QString>("mapFile");
     QTest::addColumn<int>("n");
-    for (int n = 1; n <= kMainlandCount; ++n)
-        QTest::addRow("%d %s", n, quiz::country(n).caption) << n;
+    for (const QString &m : kMaps)
+        for (int n : mainland(m))
+            QTest::addRow("%s %d %s", qPrintable(m), n, quiz::country(n, quiz::Edition::Today).caption) << m << n;
 }
 
 // Each mainland dot, and Madagascar's, sits on a country fill whose area
 // holds no other dot: one area, one country.
 void TstMap::mainlandDotOnItsOwnFill()
 {
+    useMap();
+    QFETCH(QString, mapFile);
     QFETCH(int, n);
     const QPoint c = dotCentre(n);
     QVERIFY2(kFills.contains(map->colour(c)), qPrintable(QString::number(map->colour(c), 16)));
-    for (int m = 1; m <= kMainlandCount; ++m)
+    for (int m : mainland(mapFile))
         if (m != n)
             QVERIFY2(map->areaAt(dotCentre(m)) != map->areaAt(c), qPrintable(QString::number(m)));
 }
@@ -187,8 +229,10 @@ void TstMap::mainlandDotOnItsOwnFill()
 // border line, or corner to corner) have different fills.
 void TstMap::neighboursDiffer()
 {
+    useMap();
+    QFETCH(QString, mapFile);
     QHash<int, int> dotOfArea;
-    for (int n = 1; n <= kMainlandCount; ++n)
+    for (int n : mainland(mapFile))
         dotOfArea.insert(map->areaAt(dotCentre(n)), n);
     QSet<QPair<int, int>> checked;
     for (int y = 0; y < kMapHeight; ++y)
@@ -214,6 +258,7 @@ void TstMap::neighboursDiffer()
 
 void TstMap::islandDotsOnOpenSea()
 {
+    useMap();
     for (int n : kSeaDots) {
         const QRect r = dotRect(n);
         QVERIFY(QRect(0, 0, kMapWidth, kMapHeight).contains(r));
@@ -223,6 +268,30 @@ void TstMap::islandDotsOnOpenSea()
     }
     for (int n : kOffPictureDots)
         QVERIFY(dotRect(n).left() >= kMapWidth);
+}
+
+// Today's map is the design's but where the design draws Sudan: there South Sudan has a fill
+// of its own and a border with Sudan.
+void TstMap::todayDiffersOnlyInSudan()
+{
+    const Map &design = *maps.at(kMaps[0]);
+    const Map &today = *maps.at(kMaps[1]);
+    const int sudan = design.areaAt(dotCentre(14));
+    int differ = 0;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x)
+            if (design.colour(x, y) != today.colour(x, y)) {
+                QVERIFY2(design.area[design.index(x, y)] == sudan, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++differ;
+            }
+    QVERIFY(differ > 1000); // South Sudan is some 3,000 pixels
+    QVERIFY(today.colour(dotCentre(14)) == design.colour(dotCentre(14)));
+    QVERIFY(today.colour(dotCentre(54)) != today.colour(dotCentre(14)));
+    // The new border runs between the two dots.
+    bool border = false;
+    for (int y = dotCentre(14).y(); y <= dotCentre(54).y(); ++y)
+        border |= today.colour(dotCentre(54).x(), y) == kBorder;
+    QVERIFY(border);
 }
 
 void TstMap::smallPictures_data()

@@ -171,6 +171,8 @@ private slots:
     void gameOverAChosenList();
     void sameDrawAsAlways();
     void clockSeedsEveryStart();
+    void todaysEdition_data();
+    void todaysEdition();
     void missed_data();
     void missed();
     void practiceAvailable_data();
@@ -383,6 +385,56 @@ void TestRules::clockSeedsEveryStart()
     const std::vector<std::int32_t> first = q.ordre;
     q.re_commencerClick();
     QVERIFY(q.ordre != first);
+}
+
+void TestRules::todaysEdition_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<bool>("over"); // "Le jeu est terminé." shown
+    QTest::newRow("all right") << "start right*54" << 55 << 0 << 54 << true;
+    QTest::newRow("all shown") << "start show*54" << 55 << 54 << 0 << false;
+    QTest::newRow("a pass on the last") << "start right*53 pass" << 54 << 0 << 53 << true;
+    QTest::newRow("a wrong last answer") << "start right*52 pass wrong" << 54 << 1 << 52 << true;
+}
+
+void TestRules::todaysEdition()
+{
+    QFETCH(QString, script);
+    Game g(quiz::Edition::Today);
+    QCOMPARE(g.board.dots.size(), std::size_t(54));
+    QCOMPARE(g.quiz.pays[14], std::string("le Soudan ?"));
+    QCOMPARE(g.quiz.pays[29], std::string("l'Eswatini ?"));
+    QCOMPARE(g.quiz.pays[54], std::string("le Soudan du Sud ?"));
+    g.run(script);
+    QCOMPARE(g.quiz.phase(), Phase::Finished);
+    QTEST(int(g.quiz.rang), "rang");
+    QTEST(int(g.quiz.nbr_erreurs), "errors");
+    QTEST(int(g.quiz.nbr_reussites), "rights");
+    QTEST(g.board.questionShown, "over");
+    if (g.board.questionShown)
+        QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(g.board.errors, g.quiz.nbr_erreurs);
+    QCOMPARE(g.board.rights, g.quiz.nbr_reussites);
+
+    // Back to the design's edition: not started, every name of its 53, the game count kept.
+    const std::string count = g.board.gameCount;
+    g.board.dots.erase(54);
+    g.board.names.erase(54);
+    g.quiz.useEdition(quiz::Edition::Africa1993);
+    QCOMPARE(g.quiz.phase(), Phase::NotStarted);
+    QCOMPARE(g.quiz.boardCountries().size(), std::size_t(53));
+    QCOMPARE(g.quiz.pays[29], std::string("le Swaziland ?"));
+    QCOMPARE(g.board.shownNames(), 53);
+    QCOMPARE(g.board.dotsOf(quiz::kWhite), 53);
+    QVERIFY(g.board.dotsOn && !g.board.passOn && !g.board.showOn && !g.board.scoreShown && !g.board.questionShown);
+    QCOMPARE(QString::fromStdString(g.board.start), QStringLiteral("&Commencer"));
+    QCOMPARE(g.board.gameCount, count);
+    QVERIFY(!g.board.practice);
+    g.run(QStringLiteral("start right*53"));
+    QCOMPARE(int(g.quiz.rang), 54);
 }
 
 void TestRules::missed_data()

@@ -100,6 +100,7 @@ private:
     QString lastState_;
     bool aboutShown_ = false;
     bool popupShown_ = false;
+    bool lastToday_ = false;
 };
 
 bool onCloseButton(const Windows &w, QWindow *win, QPoint p)
@@ -338,6 +339,13 @@ QString Storm::broken()
     const quiz::Quiz &g = w_.game();
     const int dotsOn = w_.enabledDots();
     const int boardCount = int(g.boardCountries().size());
+    const bool today = f.edition() == quiz::Edition::Today;
+    if (boardCount != (today ? 54 : 53) || w_.dot(54)->isVisible() != today || (!today && (w_.dot(54)->isEnabled() || w_.name(54)->isVisible()))
+        || f.AfriqueToday->isChecked() != today || f.Afrique1993->isChecked() == today)
+        return QStringLiteral("South Sudan's dot, or the checked edition, does not match the edition shown");
+    if (today != lastToday_)
+        ++visits[today ? QStringLiteral("entered: today's edition") : QStringLiteral("entered: the design's edition")];
+    lastToday_ = today;
     const int length = g.gameLength();
     if (dotsOn != 0 && dotsOn != boardCount)
         return QStringLiteral("%1 dots enabled").arg(dotsOn);
@@ -469,7 +477,7 @@ void TestStorm::storm()
         for (const char *s : {"entered: not started", "entered: first question", "entered: answering",
                               "entered: showing", "entered: About shown", "entered: About hidden",
                               "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing",
-                              "entered: a practice game"})
+                              "entered: a practice game", "entered: today's edition", "entered: the design's edition"})
             QVERIFY2(visits.count(QString::fromUtf8(s)), s);
         long ends = 0;
         for (const auto &[k, v] : visits)
