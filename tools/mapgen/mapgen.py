@@ -254,8 +254,9 @@ def fill_polygon(labels, poly, code, n=1):
     labels[j0:j1 + 1, i0:i1 + 1][mask] = code
 
 
-def lake_mask():
-    """Pixels of the great lakes, from GSHHG through GMT (cached)."""
+def lake_mask(scale=1):
+    """Pixels of the great lakes, from GSHHG through GMT (cached), at `scale` device
+    pixels per map pixel."""
     os.makedirs(CACHE, exist_ok=True)
     raw = os.path.join(CACHE, 'lakes-1m.u8')
     lo0, lo1, la0, la1 = LAKE_REGION
@@ -279,29 +280,33 @@ def lake_mask():
             r, c = r - 60 + rr[k], c - 60 + cc[k]
         keep.add(labels[r, c])
     great = np.isin(labels, list(keep))
-    # a map pixel is lake when most of it is: 4 x 4 samples per pixel
-    n = 4
-    jj, ii = np.mgrid[0:H * n, 0:W * n]
-    lon, lat = unproject((ii + 0.5) / n, (jj + 0.5) / n)
+    # a map pixel is lake when most of it is: 4 x 4 samples per pixel (2 x 2 per device
+    # pixel when the map is drawn finer)
+    n = 4 if scale == 1 else 2
+    h, w = H * scale, W * scale
+    jj, ii = np.mgrid[0:h * n, 0:w * n]
+    lon, lat = unproject((ii + 0.5) / (n * scale), (jj + 0.5) / (n * scale))
     r = np.floor((la1 - lat) * 60).astype(int)
     c = np.floor((lon - lo0) * 60).astype(int)
     inside = (r >= 0) & (r < ny) & (c >= 0) & (c < nx)
-    fine = np.zeros((H * n, W * n), bool)
+    fine = np.zeros((h * n, w * n), bool)
     fine[inside] = great[r[inside], c[inside]]
-    out = fine.reshape(H, n, W, n).sum(axis=(1, 3)) * 2 >= n * n
+    out = fine.reshape(h, n, w, n).sum(axis=(1, 3)) * 2 >= n * n
     # specks would only show as black dots once the shores are drawn
     labels, count = ndimage.label(out)
     sizes = ndimage.sum(out, labels, range(1, count + 1))
-    return np.isin(labels, [i + 1 for i, s in enumerate(sizes) if s >= MIN_LAKE_PIXELS])
+    return np.isin(labels, [i + 1 for i, s in enumerate(sizes) if s >= MIN_LAKE_PIXELS * scale * scale])
 
 
-def land_labels(countries):
+def land_labels(countries, scale=1):
     """Label raster: 0 sea, 1..48 quiz countries, Western Sahara, foreign land, lakes.
 
-    Each pixel goes to what covers most of it, sampled 4 x 4; the smallest
-    states weigh double, so that a strip as thin as the Gambia stays whole."""
-    ss = SUPERSAMPLE
-    fine = np.zeros((H * ss, W * ss), np.int16)
+    Each pixel goes to what covers most of it, sampled 4 x 4 (2 x 2 per device
+    pixel at a finer scale); the smallest states weigh double, so that a strip
+    as thin as the Gambia stays whole."""
+    ss = SUPERSAMPLE if scale == 1 else 2
+    h, w = H * scale, W * scale
+    fine = np.zeros((h * ss, w * ss), np.int16)
     by_name = {}
     for n, names in COUNTRIES.items():
         for name in names:
@@ -319,14 +324,14 @@ def land_labels(countries):
                 code = FOREIGN_LAND
             else:
                 continue
-            fill_polygon(fine, poly, code, ss)
-    best = np.zeros((H, W))
-    labels = np.zeros((H, W), np.int16)
+            fill_polygon(fine, poly, code, ss * scale)
+    best = np.zeros((h, w))
+    labels = np.zeros((h, w), np.int16)
     for code in np.unique(fine):
-        votes = (fine == code).reshape(H, ss, W, ss).sum(axis=(1, 3)) * (2.0 if code in SMALL_STATES else 1.0)
+        votes = (fine == code).reshape(h, ss, w, ss).sum(axis=(1, 3)) * (2.0 if code in SMALL_STATES else 1.0)
         better = votes > best
         labels[better], best[better] = code, votes[better]
-    labels[lake_mask() & (labels > 0)] = LAKE
+    labels[lake_mask(scale) & (labels > 0)] = LAKE
     return labels
 
 
@@ -334,15 +339,17 @@ def today_labels(countries, labels):
     """Today's label raster: the design's, with Sudan's pixels split between
     Sudan and South Sudan by the same majority vote. Every other pixel keeps
     its country, so the two maps differ only inside the design's Sudan."""
-    ss = SUPERSAMPLE
+    h, w = labels.shape
+    scale = h // H
+    ss = SUPERSAMPLE if scale == 1 else 2
     votes = {}
     for n in (14, SOUTH_SUDAN):
-        fine = np.zeros((H * ss, W * ss), np.int16)
+        fine = np.zeros((h * ss, w * ss), np.int16)
         for name in COUNTRIES_TODAY[n]:
             for poly in countries[name]:
                 if visible(poly):
-                    fill_polygon(fine, poly, 1, ss)
-        votes[n] = fine.reshape(H, ss, W, ss).sum(axis=(1, 3))
+                    fill_polygon(fine, poly, 1, ss * scale)
+        votes[n] = fine.reshape(h, ss, w, ss).sum(axis=(1, 3))
     out = labels.copy()
     out[(labels == 14) & (votes[SOUTH_SUDAN] > votes[14])] = SOUTH_SUDAN
     return out
@@ -491,14 +498,14 @@ def line_pixels(x0, y0, x1, y1):
             y0 += sy
 
 
-def parallel_pixels(lat):
-    lon = np.arange(-40.0, 90.0, 0.05)
+def parallel_pixels(lat, scale=1):
+    lon = np.arange(-40.0, 90.0, 0.05 / scale)
     x, y = project(lon, np.full_like(lon, lat))
     pts = set()
-    px, py = np.floor(x).astype(int), np.floor(y).astype(int)
+    px, py = np.floor(x * scale).astype(int), np.floor(y * scale).astype(int)
     for i in range(len(px) - 1):
         pts.update(line_pixels(px[i], py[i], px[i + 1], py[i + 1]))
-    return [(i, j) for i, j in pts if 0 <= i < W and 0 <= j < H]
+    return [(i, j) for i, j in pts if 0 <= i < W * scale and 0 <= j < H * scale]
 
 
 # A small pixel font for the scale bar: '#' is ink.
@@ -595,34 +602,79 @@ def dot_centre(dots, n):
     return left + 4, top + 8
 
 
+def line_width(scale):
+    """Device pixels of a line drawn 1 pixel wide on the 1x map: finer pictures draw
+    their lines thinner than a blown-up 1x line, as a map maker would at that resolution."""
+    return max(1, scale - 1)
+
+
+def thicken(mask, width, allowed, labels=None):
+    """Grows a 1-pixel line to `width` pixels into `allowed` pixels; with `labels`,
+    only into pixels of the same label as the line pixel it grows from."""
+    out = mask.copy()
+    for _ in range(width - 1):
+        grown = out.copy()
+        for dy, dx in ((0, 1), (0, -1), (1, 0), (-1, 0)):
+            src = np.roll(np.roll(out, dy, axis=0), dx, axis=1)
+            ok = src & allowed
+            if labels is not None:
+                ok &= np.roll(np.roll(labels, dy, axis=0), dx, axis=1) == labels
+            grown |= ok
+        out = grown
+    return out
+
+
 def render_map(labels, fill, dots, area=None):
     palette = MAP_COLOURS
     index = {c: i for i, c in enumerate(palette)}
-    img = np.full((H, W), index[SEA], np.uint8)
+    h, w = labels.shape
+    scale = h // H
+    lw = line_width(scale)
+    img = np.full((h, w), index[SEA], np.uint8)
     for code in np.unique(labels):
         if code in fill:
             img[labels == code] = index[fill[code]]
     img[labels == FOREIGN_LAND] = index[FOREIGN]
+    if area is not None and scale != 1:
+        area = {v: a * scale * scale for v, a in area.items()}
     red, black = outline(labels, area)
+    if lw > 1:
+        land = is_land(labels)
+        red = thicken(red, lw, land & ~black, labels)
+        black = thicken(black, lw, ~land)
     img[red] = index[BORDER]
     img[black] = index[BLACK]
     open_sea = labels == 0
-    row = EQUATOR_ROW
-    img[row, open_sea[row]] = index[BLACK]
+    top = EQUATOR_ROW * scale + (scale - lw) // 2
+    for row in range(top, top + lw):
+        img[row, open_sea[row]] = index[BLACK]
     for lat in (TROPIC, -TROPIC):
-        for i, j in parallel_pixels(lat):
-            if open_sea[j, i]:
-                img[j, i] = index[BLACK]
+        tropic = np.zeros((h, w), bool)
+        for i, j in parallel_pixels(lat, scale):
+            tropic[j, i] = True
+        tropic = thicken(tropic, lw, open_sea) & open_sea
+        img[tropic] = index[BLACK]
     cx, cy = dot_centre(dots, 25)
-    for i, j in arrow_pixels(ARROW_FROM, (cx - 5, cy - 2)):
-        img[j, i] = index[ARROW]
+    arrow = np.zeros((h, w), bool)
+    at = lambda x, y: (x * scale + scale // 2, y * scale + scale // 2)
+    for i, j in arrow_pixels(at(*ARROW_FROM), at(cx - 5, cy - 2), 6 * scale, 3 * scale):
+        arrow[j, i] = True
+    img[thicken(arrow, lw, np.ones((h, w), bool))] = index[ARROW]
     x0, x1, y = SCALE_BAR
-    img[y, x0:x1 + 1] = index[BLACK]
-    img[y - 2:y, x0] = index[BLACK]
-    img[y - 2:y, x1] = index[BLACK]
+    bx0, bx1, by = x0 * scale, x1 * scale + scale - 1, y * scale + (scale - lw) // 2
+    img[by:by + lw, bx0:bx1 + 1] = index[BLACK]
+    img[by - 2 * scale:by, bx0:bx0 + lw] = index[BLACK]
+    img[by - 2 * scale:by, bx1 - lw + 1:bx1 + 1] = index[BLACK]
     for i, j in text_pixels('0', x0, y - 4) + text_pixels('1000 km', x1, y - 4):
-        img[j, i] = index[BLACK]
+        img[j * scale:(j + 1) * scale, i * scale:(i + 1) * scale] = index[BLACK]
     return img, palette
+
+
+def save_map_png(img, palette, path):
+    """A finer map as an indexed PNG with the map's own palette."""
+    im = Image.fromarray(img, 'P')
+    im.putpalette([v for c in palette for v in c])
+    im.save(path, format='PNG', optimize=True)
 
 
 def save_gif(img, palette, path):
@@ -711,6 +763,11 @@ def glyph_rows():
     return [[GLYPH_COLOURS[ch] for ch in line] for line in GLYPH]
 
 
+def scaled_rows(rows, scale):
+    """Pixel art at `scale` device pixels per pixel: each pixel a square, never blurred."""
+    return [[c for c in row for _ in range(scale)] for row in rows for _ in range(scale)]
+
+
 def icon_rows(labels, fill, size):
     """The map in miniature on a blue ground, sampled from the full label
     raster at the icon's own resolution (a majority vote per pixel)."""
@@ -762,6 +819,11 @@ def check(report=True):
     """Reads both committed maps and returns a list of faults."""
     faults = check_map('map.gif', 'design', report)
     faults += check_map('map-today.gif', 'today', report)
+    for scale in (2, 3):
+        for one, edition in (('map', 'design'), ('map-today', 'today')):
+            name = f'{one}@{scale}x.png'
+            faults += check_map(name, edition, report, scale)
+            faults += check_agreement(name, one + '.gif', scale)
     # Today's map is the design's but inside the design's Sudan.
     design = np.asarray(Image.open(os.path.join(ASSETS, 'map.gif')).convert('RGB')).astype(np.int32)
     today = np.asarray(Image.open(os.path.join(ASSETS, 'map-today.gif')).convert('RGB')).astype(np.int32)
@@ -777,28 +839,36 @@ def check(report=True):
     return faults
 
 
-def check_map(name, edition, report=True):
-    """Checks one committed map; returns a list of faults."""
+def packed_rgb(path):
+    rgb = np.asarray(Image.open(path).convert('RGB')).astype(np.int32)
+    return (rgb[:, :, 0] << 16) | (rgb[:, :, 1] << 8) | rgb[:, :, 2]
+
+
+def check_map(name, edition, report=True, scale=1):
+    """Checks one committed map, drawn at `scale` device pixels per map pixel;
+    returns a list of faults."""
     faults = []
     path = os.path.join(ASSETS, name)
     with open(path, 'rb') as f:
         raw = f.read()
-    if raw[:6] != b'GIF89a':
-        faults.append(f'header {raw[:6]!r}, expected GIF89a')
-    flags = raw[10]
-    if not flags & 0x80 or (flags & 7) != 7:
-        faults.append('no 256-entry global colour table')
     im = Image.open(path)
-    if im.size != (W, H):
-        faults.append(f'size {im.size}, expected {W} x {H}')
-    if getattr(im, 'n_frames', 1) != 1:
-        faults.append(f'{im.n_frames} frames, expected 1')
+    if scale == 1:
+        if raw[:6] != b'GIF89a':
+            faults.append(f'header {raw[:6]!r}, expected GIF89a')
+        flags = raw[10]
+        if not flags & 0x80 or (flags & 7) != 7:
+            faults.append('no 256-entry global colour table')
+        if getattr(im, 'n_frames', 1) != 1:
+            faults.append(f'{im.n_frames} frames, expected 1')
+    elif im.format != 'PNG' or im.mode != 'P':
+        faults.append(f'{im.format} {im.mode}, expected an indexed PNG')
+    if im.size != (W * scale, H * scale):
+        faults.append(f'size {im.size}, expected {W * scale} x {H * scale}')
     if im.info.get('interlace'):
         faults.append('interlaced')
     if 'transparency' in im.info:
         faults.append('has a transparent colour')
-    rgb = np.asarray(im.convert('RGB'))
-    packed = (rgb[:, :, 0].astype(np.int32) << 16) | (rgb[:, :, 1].astype(np.int32) << 8) | rgb[:, :, 2]
+    packed = packed_rgb(path)
     used = {int(v) for v in np.unique(packed)}
     allowed = {(r << 16) | (g << 8) | b for r, g, b in MAP_COLOURS}
     stray = used - allowed
@@ -806,59 +876,95 @@ def check_map(name, edition, report=True):
         faults.append('colours outside the palette: ' + ', '.join(f'{v:06X}' for v in sorted(stray)))
     if not 16 <= len(used) <= 32:
         faults.append(f'{len(used)} colours used, expected about 23')
+    if faults and any(f.startswith('size') for f in faults):
+        return faults
+    h, w = H * scale, W * scale
     sea = (SEA[0] << 16) | (SEA[1] << 8) | SEA[2]
-    if packed[H // 2, 2] != sea or packed[H - 1, 2] != sea:
+    if packed[h // 2, 2] != sea or packed[h - 1, 2] != sea:
         faults.append('the sea at the left edge is not 00FFFF')
     black = (BLACK[0] << 16) | (BLACK[1] << 8) | BLACK[2]
-    if list(packed[EQUATOR_ROW - 1:EQUATOR_ROW + 2, 2]) != [sea, black, sea]:
-        faults.append(f'the equator is not a black line on row {EQUATOR_ROW}')
+    lw = line_width(scale)
+    top = EQUATOR_ROW * scale + (scale - lw) // 2
+    if list(packed[top - 1:top + lw + 1, 2]) != [sea] + [black] * lw + [sea]:
+        faults.append(f'the equator is not a black line on row {EQUATOR_ROW} (device rows {top}..{top + lw - 1})')
     fills = {(r << 16) | (g << 8) | b for r, g, b in FILLS}
     land = {(r << 16) | (g << 8) | b for r, g, b in FILLS + [SAHARA, FOREIGN]}
+
+    def centre(n):  # the device pixel under the middle of the dot's centre pixel
+        x, y = dot_centre(dots, n)
+        return x * scale + scale // 2, y * scale + scale // 2
 
     dots = read_table(edition=edition)
     mainland = [n for n in range(1, 49)] + ([SOUTH_SUDAN] if edition == 'today' else [])
     areas = {}
     for n in mainland:
-        x, y = dot_centre(dots, n)
+        x, y = centre(n)
         if int(packed[y, x]) not in fills:
             faults.append(f'dot {n}: centre ({x}, {y}) is {int(packed[y, x]):06X}, not a country fill')
             continue
         areas[n] = component(packed, (x, y))
     margins, shown = {}, {}
+    r = 4 * scale + scale // 2  # the dot's 9 x 9 circle box, in device pixels
     for n, area in areas.items():
-        x, y = dot_centre(dots, n)
-        margins[n] = float(ndimage.distance_transform_edt(area)[y, x])
+        x, y = centre(n)
+        margins[n] = float(ndimage.distance_transform_edt(area)[y, x]) / scale
         outside = area.copy()
-        outside[y - 4:y + 5, x - 4:x + 5] = False
-        shown[n] = int(np.count_nonzero(outside))
+        outside[y - r:y + r + 1, x - r:x + r + 1] = False
+        shown[n] = int(np.count_nonzero(outside)) // (scale * scale)
         if shown[n] < MIN_SHOWN_PIXELS:
             faults.append(f'dot {n}: only {shown[n]} pixels of its country show around the dot')
     for n, area in areas.items():
         for m in areas:
-            if m > n and area[dot_centre(dots, m)[1], dot_centre(dots, m)[0]]:
+            if m > n and area[centre(m)[1], centre(m)[0]]:
                 faults.append(f'dots {n} and {m} lie in the same area of one fill')
     for n in SEA_DOTS:
-        left, top = dots[n]
-        box = packed[max(0, top):top + 17, max(0, left):left + 9]
+        left, top_ = dots[n]
+        box = packed[max(0, top_ * scale):(top_ + 17) * scale, max(0, left * scale):(left + 9) * scale]
         if np.isin(box, list(land)).any():
             faults.append(f'dot {n}: land under its rectangle')
     for n in OFF_PICTURE_DOTS:
         if dots[n][0] < W:
             faults.append(f'dot {n} is expected right of the picture')
     st = ndimage.generate_binary_structure(2, 2)
+    reach = 2 * scale
     for n, area in areas.items():
-        grown = ndimage.binary_dilation(area, st, iterations=2)
+        ys, xs = np.nonzero(area)
+        y0, y1 = max(0, ys.min() - reach), min(h, ys.max() + reach + 1)
+        x0, x1 = max(0, xs.min() - reach), min(w, xs.max() + reach + 1)
+        grown = ndimage.binary_dilation(area[y0:y1, x0:x1], st, iterations=reach)
         for m, other in areas.items():
-            if m > n and (grown & other).any():
-                cn, cm = packed[dot_centre(dots, n)[::-1]], packed[dot_centre(dots, m)[::-1]]
+            if m > n and (grown & other[y0:y1, x0:x1]).any():
+                cn, cm = packed[centre(n)[::-1]], packed[centre(m)[::-1]]
                 if cn == cm:
                     faults.append(f'neighbours {n} and {m} share the fill {int(cn):06X}')
     if report:
-        print(f'{path}: {W} x {H}, {len(used)} colours: ' + ' '.join(f'{v:06X}' for v in sorted(used)))
-        print('dot centre to the nearest pixel of another colour, tightest first:',
+        print(f'{path}: {w} x {h}, {len(used)} colours: ' + ' '.join(f'{v:06X}' for v in sorted(used)))
+        print('dot centre to the nearest pixel of another colour (map pixels), tightest first:',
               ', '.join(f'{n}: {d:.1f}' for n, d in sorted(margins.items(), key=lambda kv: kv[1])[:10]))
         print('pixels of the country showing around its dot, fewest first:',
               ', '.join(f'{n}: {d}' for n, d in sorted(shown.items(), key=lambda kv: kv[1])[:10]))
+    return faults
+
+
+def check_agreement(name, one, scale):
+    """A finer map must show the 1x map's fill wherever the 1x map is that one fill
+    for two pixels around: a shifted or mis-scaled picture would not."""
+    faults = []
+    a = packed_rgb(os.path.join(ASSETS, one))
+    b = packed_rgb(os.path.join(ASSETS, name))
+    fills = np.isin(a, [(r << 16) | (g << 8) | c for r, g, c in FILLS])
+    same = fills.copy()
+    for dy in range(-2, 3):
+        for dx in range(-2, 3):
+            same &= np.roll(np.roll(a, dy, axis=0), dx, axis=1) == a
+    same[:2, :] = same[-2:, :] = same[:, :2] = same[:, -2:] = False
+    blocks = b.reshape(H, scale, W, scale)
+    agree = (blocks == a[:, None, :, None]).all(axis=(1, 3))
+    wrong = same & ~agree
+    if np.count_nonzero(wrong) > np.count_nonzero(same) // 1000:
+        ys, xs = np.nonzero(wrong)
+        faults.append(f'{name} disagrees with {one} at {len(xs)} of {np.count_nonzero(same)} inner pixels, '
+                      f'first ({xs[0]}, {ys[0]})')
     return faults
 
 
@@ -925,6 +1031,21 @@ def main():
     save_gif(img, palette, os.path.join(ASSETS, 'map-today.gif'))
     table54 = [(dot, label) for n, _, dot, label, _, _ in read_rows() if n == SOUTH_SUDAN]
     placed = [] if table54 == [(dot54, label54)] else ['row 54 of quiz/countries.cpp is not the place drawn here']
+
+    # The finer pictures for high-density screens, from the same data and fills.
+    for scale in (2, 3):
+        fine = land_labels(countries, scale)
+        fine_area = {v: np.count_nonzero(fine == v) for v in np.unique(fine)}
+        img, palette = render_map(fine, fill, dots)
+        save_map_png(img, palette, os.path.join(ASSETS, f'map@{scale}x.png'))
+        fine_today = today_labels(countries, fine)
+        fine_area[SOUTH_SUDAN] = fine_area[14]
+        img, palette = render_map(fine_today, fill_today, dots, {v: a // (scale * scale) for v, a in fine_area.items()})
+        save_map_png(img, palette, os.path.join(ASSETS, f'map-today@{scale}x.png'))
+        save_palette_png(scaled_rows(logo_rows(), scale), os.path.join(ASSETS, f'logo@{scale}x.png'))
+        save_palette_png(scaled_rows(glyph_rows(), scale), os.path.join(ASSETS, f'fermer@{scale}x.png'),
+                         transparent=GLYPH_COLOURS['o'])
+        print(f'{scale}x pictures drawn')
 
     margins = dot_margins(countries, dots)
     tight = sorted(margins.items(), key=lambda kv: kv[1])[:10]
