@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include <fontconfig/fontconfig.h>
 
@@ -24,7 +25,9 @@ int main(int argc, char *argv[])
     QList<toolkit::PictureFile> icons;
     for (int size : {32, 48, 64})
         icons.append({QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"});
-    const toolkit::PicturePreload preload(QList{TForm1::mapFile(TForm1::savedEdition())} + icons);
+    // The map drawn for the screen the window will open on: its 1x GIF on a common screen.
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    const toolkit::PicturePreload preload(QList{TForm1::mapFile(TForm1::savedEdition(), ratio)} + icons);
 
     TForm1 form1;
     TForm2 form2;

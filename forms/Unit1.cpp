@@ -49,12 +49,19 @@ QString fromUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// Never start without a board: a missing picture becomes a plain one of its size.
-QPixmap picture(const toolkit::PictureFile &file, QSize size, QColor fallback)
+toolkit::ScaledPicture pictures(const QString &name, const QString &x1, const QByteArray &format)
 {
-    QPixmap pixmap = toolkit::loadPicture(file.path, file.format);
+    return {{x1, format},
+            {QStringLiteral(":/assets/%1@2x.png").arg(name), "png"},
+            {QStringLiteral(":/assets/%1@3x.png").arg(name), "png"}};
+}
+
+// Never start without a board: a missing picture becomes a plain one of its size.
+QPixmap picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
+{
+    QPixmap pixmap = toolkit::loadPicture(file, ratio, size);
     if (pixmap.isNull()) {
-        qCWarning(lcQuelmar, "%s is replaced by a plain picture", qUtf8Printable(file.path));
+        qCWarning(lcQuelmar, "%s is replaced by a plain picture", qUtf8Printable(toolkit::fileFor(file, ratio).path));
         pixmap = QPixmap(size);
         pixmap.fill(fallback);
     }
@@ -133,7 +140,7 @@ void TForm1::buildControls()
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
                                QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
     Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
-    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, picture({QStringLiteral(":/assets/logo.png"), "png"}, {32, 32}, colours::blue));
+    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, QPixmap());
     Logo->setCursor(Qt::PointingHandCursor);
     pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
                              palette().color(QPalette::WindowText), colours::yellow);
@@ -179,11 +186,6 @@ void TForm1::buildControls()
     Button1 = new TButton(this, QStringLiteral("Button1"), {42, 5, 75, 25}, QStringLiteral("À propos..."));
     boutonPasse->setFont(fonts::sansSerif(11));
     Button1->setFont(fonts::sansSerif(11));
-    const QPixmap glyph = toolkit::loadPicture(QStringLiteral(":/assets/fermer.png"), "png");
-    if (!glyph.isNull()) {
-        BitBtn1->setIcon(QIcon(glyph));
-        BitBtn1->setIconSize({18, 18});
-    }
     boutonPasse->QWidget::setEnabled(false);
     boutonVoir->QWidget::setEnabled(false);
     for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1}) {
@@ -195,7 +197,7 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    Image1->setPicture(picture(mapFile(edition_), {597, 548}, colours::aqua));
+    showPictures();
     showEditionControls();
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
@@ -235,6 +237,43 @@ void TForm1::buildControls()
     (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+}
+
+// --- pictures ---------------------------------------------------------------
+
+toolkit::ScaledPicture TForm1::mapPictures(quiz::Edition edition)
+{
+    return edition == quiz::Edition::Today ? pictures(QStringLiteral("map-today"), QStringLiteral(":/assets/map-today.gif"), "gif")
+                                           : pictures(QStringLiteral("map"), QStringLiteral(":/assets/map.gif"), "gif");
+}
+
+void TForm1::showPictures()
+{
+    const qreal ratio = devicePixelRatio();
+    if (ratio == picturesRatio_)
+        return;
+    picturesRatio_ = ratio;
+    Image1->setPicture(picture(mapPictures(edition_), ratio, {597, 548}, colours::aqua));
+    Logo->setPicture(picture(pictures(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
+                             {32, 32}, colours::blue));
+    // The icon picks the drawing of each screen's ratio by itself.
+    const toolkit::ScaledPicture glyphs = pictures(QStringLiteral("fermer"), QStringLiteral(":/assets/fermer.png"), "png");
+    QIcon icon;
+    for (qreal r : {1.0, 2.0, 3.0})
+        if (QPixmap glyph = toolkit::loadPicture(glyphs, r, {18, 18}); !glyph.isNull())
+            icon.addPixmap(glyph);
+    if (!icon.isNull()) {
+        BitBtn1->setIcon(icon);
+        BitBtn1->setIconSize({18, 18});
+    }
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Moved to a screen of another density: the pictures drawn for it.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showPictures();
+    return QWidget::event(event);
 }
 
 // --- editions ---------------------------------------------------------------
@@ -293,7 +332,7 @@ void TForm1::setEdition(quiz::Edition edition)
     if (edition == edition_)
         return;
     edition_ = edition;
-    Image1->setPicture(picture(mapFile(edition_), {597, 548}, colours::aqua));
+    Image1->setPicture(picture(mapPictures(edition_), devicePixelRatio(), {597, 548}, colours::aqua));
     showEditionControls();
     game_->useEdition(edition_);
     (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);

@@ -23,12 +23,12 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The map picture of an edition, which start-up may decode ahead while the window is built.
-    static toolkit::PictureFile mapFile(quiz::Edition edition = quiz::Edition::Africa1993)
+    // The map pictures of an edition: the 1x GIF and its 2x and 3x drawings.
+    static toolkit::ScaledPicture mapPictures(quiz::Edition edition = quiz::Edition::Africa1993);
+    // The one for a device pixel ratio, which start-up may decode ahead while the window is built.
+    static toolkit::PictureFile mapFile(quiz::Edition edition = quiz::Edition::Africa1993, qreal ratio = 1.0)
     {
-        return {edition == quiz::Edition::Today ? QStringLiteral(":/assets/map-today.gif")
-                                                : QStringLiteral(":/assets/map.gif"),
-                "gif"};
+        return toolkit::fileFor(mapPictures(edition), ratio);
     }
     // The edition the user chose last, from the settings; the design's when there is none.
     static quiz::Edition savedEdition();
@@ -96,6 +96,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -106,6 +107,9 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
+    // The map, the logo and the close glyph drawn for the screen's pixel ratio.
+    void showPictures();
+    qreal picturesRatio_ = 0;
     void showEditionControls();
 
     quiz::Edition edition_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board at twice the pixel density: the map, every dot and every name keep their places,
-// read back from the window's own pixels at device pixel ratio 2.
+// The board at twice the pixel density: the map drawn at 2x, every dot and every name keep their
+// places, read back from the window's own pixels at device pixel ratio 2.
 #include "harness.h"
 
 #include "TImage.h"
@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr int kScale = 2;
+#ifndef QUELMAR_TEST_SCALE
+#define QUELMAR_TEST_SCALE 2
+#endif
+constexpr int kScale = QUELMAR_TEST_SCALE;
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kLime = qRgb(0, 255, 0);
 const QRgb kRed = qRgb(255, 0, 0);
@@ -30,7 +33,21 @@ bool covered(const QImage &shot, QPoint p, QRgb c)
 }
 
 struct Board : harness::Windows {
-    QImage map = QImage(QStringLiteral(":/assets/map.gif")).convertToFormat(QImage::Format_RGB32);
+    // The map's drawing for this density, in device pixels.
+    QImage map = QImage(QStringLiteral(":/assets/map@%1x.png").arg(kScale)).convertToFormat(QImage::Format_RGB32);
+    const QRect mapRect{0, 0, 597, 548};
+
+    // Every device pixel of the logical point p shows the 2x map's pixel there.
+    bool showsMap(const QImage &shot, QPoint p) const
+    {
+        for (int dy = 0; dy < kScale; ++dy)
+            for (int dx = 0; dx < kScale; ++dx) {
+                const int px = p.x() * kScale + dx, py = p.y() * kScale + dy;
+                if (at(shot, px, py) != (map.pixel(px, py) & 0xFFFFFF))
+                    return false;
+            }
+        return true;
+    }
 
     QImage shot()
     {
@@ -56,7 +73,7 @@ struct Board : harness::Windows {
         return true;
     }
 
-    bool mapVisibleAt(QPoint p) { return map.rect().contains(p) && onlyPaintedBy(p, f().Image1); }
+    bool mapVisibleAt(QPoint p) { return mapRect.contains(p) && onlyPaintedBy(p, f().Image1); }
 
     // Empty when dot n is drawn where it belongs, in fill colour c, over the map.
     QString dotFault(const QImage &s, int n, QRgb c)
@@ -67,7 +84,7 @@ struct Board : harness::Windows {
             return QStringLiteral("centre is %1").arg(at(s, centre.x() * kScale, centre.y() * kScale), 6, 16, QLatin1Char('0'));
 
         // From the middle of the circle outwards, the fill meets the black outline at the circle's edge.
-        const int cx = centre.x() * kScale + 1, cy = centre.y() * kScale + 1;
+        const int cx = centre.x() * kScale + kScale / 2, cy = centre.y() * kScale + kScale / 2;
         const int left = r.left() * kScale, top = (r.top() + 4) * kScale;
         const int edge = TShape::kWidth * kScale - 2;
         struct Ray {
@@ -93,7 +110,7 @@ struct Board : harness::Windows {
         // The map pixels right beside the circle are those of the picture at the same logical place.
         for (QPoint beside : {QPoint(centre.x(), r.top() + 2), QPoint(centre.x(), r.bottom() - 1),
                               QPoint(r.left() - 2, centre.y()), QPoint(r.right() + 2, centre.y())}) {
-            if (mapVisibleAt(beside) && !covered(s, beside, map.pixel(beside)))
+            if (mapVisibleAt(beside) && !showsMap(s, beside))
                 return QStringLiteral("map beside the dot at (%1,%2) is shifted").arg(beside.x()).arg(beside.y());
         }
         return {};
@@ -131,16 +148,18 @@ void TestHiDpi::grabsAtRatioTwo()
 void TestHiDpi::mapUnderTheWholeBoard()
 {
     Board b;
-    QVERIFY(!b.map.isNull());
+    QCOMPARE(b.map.size(), QSize(597, 548) * kScale);
+    QCOMPARE(b.f().Image1->picture().size(), QSize(597, 548) * kScale); // the finer drawing, not the 1x one blown up
+    QCOMPARE(b.f().Image1->size(), QSize(597, 548));
     const QImage s = b.shot();
     int checked = 0;
-    for (int y = 0; y < b.map.height(); y += 5)
-        for (int x = 0; x < b.map.width(); x += 5) {
+    for (int y = 0; y < 548; y += 5)
+        for (int x = 0; x < 597; x += 5) {
             const QPoint p(x, y);
             if (!b.mapVisibleAt(p))
                 continue;
             ++checked;
-            if (!covered(s, p, b.map.pixel(p)))
+            if (!b.showsMap(s, p))
                 QFAIL(qPrintable(QStringLiteral("map pixel (%1,%2) is not at (%3,%4)")
                                      .arg(x).arg(y).arg(x * kScale).arg(y * kScale)));
         }
@@ -178,7 +197,7 @@ void TestHiDpi::namesFillTheirPlaces()
                 const QPoint p(px / kScale, py / kScale);
                 if (!b.onlyPaintedBy(p, label) || qGray(s.pixel(px, py)) > 96)
                     continue;
-                if (b.map.rect().contains(p) && at(s, px, py) == (b.map.pixel(p) & 0xFFFFFF))
+                if (b.mapRect.contains(p) && at(s, px, py) == (b.map.pixel(px, py) & 0xFFFFFF))
                     continue; // dark map pixel seen through the label
                 inkLeft = std::min(inkLeft, p.x());
                 inkRight = std::max(inkRight, p.x());

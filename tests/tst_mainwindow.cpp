@@ -43,6 +43,8 @@ private slots:
     void mapPicture_data();
     void mapPicture();
     void picturePreloadEnds();
+    void picturesForEveryRatio_data();
+    void picturesForEveryRatio();
     void painted();
     void noDotHiddenByAnotherControl();
     void delivery_data();
@@ -202,6 +204,40 @@ void TestMainWindow::mapPicture()
     // An unreadable picture stays null, decoded ahead or not; a picture already taken is read again.
     QVERIFY(toolkit::loadPicture(missing, "png").isNull());
     QCOMPARE(toolkit::loadPicture(QStringLiteral(":/assets/map.gif"), "gif").size(), QSize(597, 548));
+}
+
+void TestMainWindow::picturesForEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("1") << 1.0 << ":/assets/map.gif" << QSize(597, 548) << 1.0;
+    QTest::newRow("1.25: the 2x, scaled down") << 1.25 << ":/assets/map@2x.png" << QSize(746, 685) << 1.25;
+    QTest::newRow("1.5: the 2x, scaled down") << 1.5 << ":/assets/map@2x.png" << QSize(896, 822) << 1.5;
+    QTest::newRow("1.75: the 2x, scaled down") << 1.75 << ":/assets/map@2x.png" << QSize(1045, 959) << 1.75;
+    QTest::newRow("2") << 2.0 << ":/assets/map@2x.png" << QSize(1194, 1096) << 2.0;
+    QTest::newRow("2.5: the 3x, scaled down") << 2.5 << ":/assets/map@3x.png" << QSize(1493, 1370) << 2.5;
+    QTest::newRow("3") << 3.0 << ":/assets/map@3x.png" << QSize(1791, 1644) << 3.0;
+    QTest::newRow("4: the 3x, the finest there is") << 4.0 << ":/assets/map@3x.png" << QSize(1791, 1644) << 3.0;
+}
+
+// Each ratio takes the drawing that suits it: the 1x GIF at 1 only, never blown up.
+void TestMainWindow::picturesForEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(qreal, pixelRatio);
+    QCOMPARE(TForm1::mapFile(quiz::Edition::Africa1993, ratio).path, file);
+    const QPixmap map = toolkit::loadPicture(TForm1::mapPictures(), ratio, {597, 548});
+    QCOMPARE(map.size(), size);
+    QCOMPARE(map.devicePixelRatio(), pixelRatio);
+    QCOMPARE(map.deviceIndependentSize().toSize(), QSize(597, 548));
+    // Inside a country the smooth scaling keeps its fill: the Democratic Republic of the Congo.
+    const QPoint inside = QPointF(QPointF(395, 321) * pixelRatio).toPoint();
+    QCOMPARE(map.toImage().pixel(inside) & 0xFFFFFF, QImage(file).pixel(QPoint(395, 321) * toolkit::pictureScale(ratio)) & 0xFFFFFF);
+    QCOMPARE(TForm1::mapFile(quiz::Edition::Today, ratio).path, QString(file).replace(QLatin1String("map"), QLatin1String("map-today")));
 }
 
 void TestMainWindow::picturePreloadEnds()

@@ -4,6 +4,9 @@
 #include "countries.h"
 
 #include <QFile>
+
+#include <climits>
+#include <cmath>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -61,21 +64,42 @@ std::vector<int> mainland(const QString &file)
     std::vector<int> dots;
     for (int n = 1; n <= kMainlandCount; ++n)
         dots.push_back(n);
-    if (file == QLatin1String("map-today.gif"))
+    if (file.startsWith(QLatin1String("map-today")))
         dots.push_back(quiz::kSouthSudan);
     return dots;
 }
 
-const QStringList kMaps{QStringLiteral("map.gif"), QStringLiteral("map-today.gif")};
+// Both editions' maps, at 1x (the GIFs) and drawn at 2x and 3x for high-density screens.
+const QStringList kMaps{QStringLiteral("map.gif"),        QStringLiteral("map-today.gif"),
+                        QStringLiteral("map@2x.png"),     QStringLiteral("map-today@2x.png"),
+                        QStringLiteral("map@3x.png"),     QStringLiteral("map-today@3x.png")};
+
+int scaleOf(const QString &file)
+{
+    return file.contains(QLatin1String("@3x")) ? 3 : file.contains(QLatin1String("@2x")) ? 2 : 1;
+}
+
+// The 1x map a finer one is drawn after.
+QString oneX(const QString &file)
+{
+    return file.startsWith(QLatin1String("map-today")) ? QStringLiteral("map-today.gif") : QStringLiteral("map.gif");
+}
+
+// Lines 1 pixel wide at 1x are this many device pixels wide in a finer drawing.
+int lineWidth(int scale)
+{
+    return std::max(1, scale - 1);
+}
 constexpr std::array kSeaDots{49, 50, 53};
 constexpr std::array kOffPictureDots{51, 52};
 
 // The map as plain colours, with its 4-connected areas of one colour numbered.
 struct Map {
     QImage image;
+    int scale;
     std::vector<int> area; // area number of each pixel, row by row
 
-    explicit Map(const QImage &gif) : image(gif.convertToFormat(QImage::Format_RGB32))
+    Map(const QImage &picture, int scale_) : image(picture.convertToFormat(QImage::Format_RGB32)), scale(scale_)
     {
         const int w = image.width(), h = image.height();
         area.assign(std::size_t(w) * h, -1);
@@ -109,6 +133,10 @@ struct Map {
     QRgb colour(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
     QRgb colour(QPoint p) const { return colour(p.x(), p.y()); }
     int areaAt(QPoint p) const { return area[index(p.x(), p.y())]; }
+    // The device pixel under the middle of a dot's centre pixel.
+    QPoint centre(int n) const { return dotCentre(n) * scale + QPoint(scale / 2, scale / 2); }
+    int width() const { return image.width(); }
+    int height() const { return image.height(); }
 };
 
 } // namespace
@@ -145,6 +173,8 @@ private slots:
     void islandDotsOnOpenSea_data() { eachMap(); }
     void islandDotsOnOpenSea();
     void todayDiffersOnlyInSudan();
+    void finerAgreesWithOneX_data();
+    void finerAgreesWithOneX();
     void smallPictures_data();
     void smallPictures();
     void logo();
@@ -155,9 +185,9 @@ void TstMap::initTestCase()
 {
     QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
     for (const QString &m : kMaps) {
-        const QImage gif(asset(qPrintable(m)));
-        QVERIFY2(!gif.isNull(), qPrintable(asset(qPrintable(m))));
-        maps[m] = std::make_unique<Map>(gif);
+        const QImage picture(asset(qPrintable(m)));
+        QVERIFY2(!picture.isNull(), qPrintable(asset(qPrintable(m))));
+        maps[m] = std::make_unique<Map>(picture, scaleOf(m));
     }
 }
 
@@ -166,10 +196,16 @@ void TstMap::file()
     useMap();
     QFETCH(QString, mapFile);
     QImageReader reader(asset(qPrintable(mapFile)));
+    const QSize size = QSize(kMapWidth, kMapHeight) * map->scale;
+    QCOMPARE(reader.size(), size);
+    QCOMPARE(map->image.size(), size);
+    if (map->scale > 1) {
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(QImage(asset(qPrintable(mapFile))).format(), QImage::Format_Indexed8); // compact: a palette
+        return;
+    }
     QCOMPARE(reader.format(), QByteArray("gif"));
-    QCOMPARE(reader.size(), QSize(kMapWidth, kMapHeight));
     QCOMPARE(reader.imageCount(), 1);
-    QCOMPARE(map->image.size(), QSize(kMapWidth, kMapHeight));
 
     QFile raw(asset(qPrintable(mapFile)));
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -185,21 +221,26 @@ void TstMap::colours()
     QSet<QRgb> allowed = kFills;
     allowed.unite({kSea, kBlack, kBorder, kForeignLand, kArrow, kWesternSahara});
     QSet<QRgb> used;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x)
+    for (int y = 0; y < map->height(); ++y)
+        for (int x = 0; x < map->width(); ++x)
             used.insert(map->colour(x, y));
     for (QRgb c : used)
         QVERIFY2(allowed.contains(c), qPrintable(QString::number(c, 16)));
     QVERIFY2(used.size() >= 14 && used.size() <= 32, qPrintable(QString::number(used.size())));
+    // every colour of the 1x map is in the finer ones too
+    QCOMPARE(used.size(), 17);
 
     // the open sea at the left edge, and the sea right of the continent at the equator
-    QCOMPARE(map->colour(2, kMapHeight / 2), kSea);
-    QCOMPARE(map->colour(2, kMapHeight - 1), kSea);
-    QCOMPARE(map->colour(kMapWidth - 1, 290), kSea);
-    // the equator is a black line across the sea at row 282
-    QCOMPARE(map->colour(2, 282), kBlack);
-    QCOMPARE(map->colour(2, 281), kSea);
-    QCOMPARE(map->colour(2, 283), kSea);
+    const int s = map->scale;
+    QCOMPARE(map->colour(2, map->height() / 2), kSea);
+    QCOMPARE(map->colour(2, map->height() - 1), kSea);
+    QCOMPARE(map->colour(map->width() - 1, 290 * s), kSea);
+    // the equator is a black line across the sea at row 282, as thin as the other lines
+    const int top = 282 * s + (s - lineWidth(s)) / 2;
+    QCOMPARE(map->colour(2, top - 1), kSea);
+    for (int y = top; y < top + lineWidth(s); ++y)
+        QCOMPARE(map->colour(2, y), kBlack);
+    QCOMPARE(map->colour(2, top + lineWidth(s)), kSea);
 }
 
 void TstMap::mainlandDotOnItsOwnFill_data()
@@ -218,11 +259,27 @@ void TstMap::mainlandDotOnItsOwnFill()
     useMap();
     QFETCH(QString, mapFile);
     QFETCH(int, n);
-    const QPoint c = dotCentre(n);
+    const QPoint c = map->centre(n);
     QVERIFY2(kFills.contains(map->colour(c)), qPrintable(QString::number(map->colour(c), 16)));
     for (int m : mainland(mapFile))
         if (m != n)
-            QVERIFY2(map->areaAt(dotCentre(m)) != map->areaAt(c), qPrintable(QString::number(m)));
+            QVERIFY2(map->areaAt(map->centre(m)) != map->areaAt(c), qPrintable(QString::number(m)));
+    // The dot's centre lies inside its country, a pixel from its edge at least (the Gambia's is
+    // the tightest, 1.1), and enough of the country shows around the dot's 9 x 9 circle.
+    const int s = map->scale;
+    int shown = 0;
+    int nearest = INT_MAX;
+    const int area = map->areaAt(c);
+    const QRect circle(c - QPoint(4 * s + s / 2, 4 * s + s / 2), QSize(9, 9) * s);
+    for (int y = std::max(0, c.y() - 40 * s); y < std::min(map->height(), c.y() + 40 * s); ++y)
+        for (int x = std::max(0, c.x() - 40 * s); x < std::min(map->width(), c.x() + 40 * s); ++x) {
+            const bool inside = map->area[map->index(x, y)] == area;
+            shown += inside && !circle.contains(x, y);
+            if (!inside)
+                nearest = std::min(nearest, (x - c.x()) * (x - c.x()) + (y - c.y()) * (y - c.y()));
+        }
+    QVERIFY2(std::sqrt(double(nearest)) >= s, qPrintable(QString::number(std::sqrt(double(nearest)) / s)));
+    QVERIFY2(shown >= 12 * s * s, qPrintable(QString::number(shown / (s * s))));
 }
 
 // Two countries' areas that come within two pixels of each other (across a
@@ -233,17 +290,23 @@ void TstMap::neighboursDiffer()
     QFETCH(QString, mapFile);
     QHash<int, int> dotOfArea;
     for (int n : mainland(mapFile))
-        dotOfArea.insert(map->areaAt(dotCentre(n)), n);
+        dotOfArea.insert(map->areaAt(map->centre(n)), n);
     QSet<QPair<int, int>> checked;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
+    const int reach = 2 * map->scale;
+    for (int y = 0; y < map->height(); ++y)
+        for (int x = 0; x < map->width(); ++x) {
             const int a = map->area[map->index(x, y)];
             if (!dotOfArea.contains(a))
                 continue;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
+            // Only an area's edge can come nearest another area.
+            if (x > 0 && y > 0 && x + 1 < map->width() && y + 1 < map->height()
+                && map->area[map->index(x - 1, y)] == a && map->area[map->index(x + 1, y)] == a
+                && map->area[map->index(x, y - 1)] == a && map->area[map->index(x, y + 1)] == a)
+                continue;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
                     const int qx = x + dx, qy = y + dy;
-                    if (qx < 0 || qy < 0 || qx >= kMapWidth || qy >= kMapHeight)
+                    if (qx < 0 || qy < 0 || qx >= map->width() || qy >= map->height())
                         continue;
                     const int b = map->area[map->index(qx, qy)];
                     if (b <= a || !dotOfArea.contains(b) || checked.contains({a, b}))
@@ -260,14 +323,15 @@ void TstMap::islandDotsOnOpenSea()
 {
     useMap();
     for (int n : kSeaDots) {
-        const QRect r = dotRect(n);
-        QVERIFY(QRect(0, 0, kMapWidth, kMapHeight).contains(r));
+        const QRect d = dotRect(n);
+        const QRect r(d.topLeft() * map->scale, d.size() * map->scale);
+        QVERIFY(map->image.rect().contains(r));
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 QVERIFY2(!isLand(map->colour(x, y)), qPrintable(QStringLiteral("dot %1 at %2,%3").arg(n).arg(x).arg(y)));
     }
     for (int n : kOffPictureDots)
-        QVERIFY(dotRect(n).left() >= kMapWidth);
+        QVERIFY(dotRect(n).left() * map->scale >= map->width());
 }
 
 // Today's map is the design's but where the design draws Sudan: there South Sudan has a fill
@@ -294,6 +358,62 @@ void TstMap::todayDiffersOnlyInSudan()
     QVERIFY(border);
 }
 
+void TstMap::finerAgreesWithOneX_data()
+{
+    QTest::addColumn<QString>("mapFile");
+    for (const QString &m : kMaps)
+        if (scaleOf(m) > 1)
+            QTest::newRow(qPrintable(m)) << m;
+}
+
+// Wherever the 1x map is one fill for two pixels around, the finer drawing shows that fill over
+// the whole of that pixel's place: a picture shifted or scaled wrong would not.
+void TstMap::finerAgreesWithOneX()
+{
+    useMap();
+    QFETCH(QString, mapFile);
+    const Map &one = *maps.at(oneX(mapFile));
+    const int s = map->scale;
+    int inner = 0, wrong = 0;
+    QPoint first;
+    for (int y = 2; y < kMapHeight - 2; ++y)
+        for (int x = 2; x < kMapWidth - 2; ++x) {
+            const QRgb c = one.colour(x, y);
+            if (!kFills.contains(c))
+                continue;
+            bool uniform = true;
+            for (int dy = -2; dy <= 2 && uniform; ++dy)
+                for (int dx = -2; dx <= 2 && uniform; ++dx)
+                    uniform = one.colour(x + dx, y + dy) == c;
+            if (!uniform)
+                continue;
+            ++inner;
+            bool same = true;
+            for (int dy = 0; dy < s && same; ++dy)
+                for (int dx = 0; dx < s && same; ++dx)
+                    same = map->colour(x * s + dx, y * s + dy) == c;
+            if (!same && wrong++ == 0)
+                first = {x, y};
+        }
+    // And nearly every 1x pixel, borders and coasts included, finds its colour within its place:
+    // a drawing shifted by a single device pixel loses more than twice as many (measured: 0.35 %
+    // missing at 2x, 1.3 % shifted by one; 0.02 % at 3x, 0.27 % shifted).
+    int missing = 0;
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) {
+            bool found = false;
+            for (int dy = 0; dy < s && !found; ++dy)
+                for (int dx = 0; dx < s && !found; ++dx)
+                    found = map->colour(x * s + dx, y * s + dy) == one.colour(x, y);
+            missing += !found;
+        }
+    const double share = double(missing) / (kMapWidth * kMapHeight);
+    QVERIFY2(share <= (s == 2 ? 0.006 : 0.001), qPrintable(QStringLiteral("%1 % missing").arg(100 * share)));
+    QVERIFY(inner > 100000);
+    QVERIFY2(wrong * 1000 <= inner, qPrintable(QStringLiteral("%1 of %2 inner pixels differ, first at %3,%4")
+                                                   .arg(wrong).arg(inner).arg(first.x()).arg(first.y())));
+}
+
 void TstMap::smallPictures_data()
 {
     QTest::addColumn<QString>("file");
@@ -303,6 +423,10 @@ void TstMap::smallPictures_data()
     QTest::addRow("close glyph") << asset("fermer.png") << 18 << 16;
     for (int s : {32, 48, 64, 128, 256})
         QTest::addRow("icon %d", s) << asset(qPrintable(QStringLiteral("icons/quelmar-%1.png").arg(s))) << s << 256;
+    for (int s : {2, 3}) {
+        QTest::addRow("logo %dx", s) << asset(qPrintable(QStringLiteral("logo@%1x.png").arg(s))) << 32 * s << 16;
+        QTest::addRow("close glyph %dx", s) << asset(qPrintable(QStringLiteral("fermer@%1x.png").arg(s))) << 18 * s << 16;
+    }
 }
 
 void TstMap::smallPictures()

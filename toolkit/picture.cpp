@@ -91,4 +91,38 @@ QPixmap loadPicture(const QString &path, const QByteArray &format)
     return QPixmap::fromImage(std::move(image));
 }
 
+int pictureScale(qreal ratio)
+{
+    return ratio <= 1.0 ? 1 : ratio <= 2.0 ? 2 : 3;
+}
+
+PictureFile fileFor(const ScaledPicture &picture, qreal ratio)
+{
+    switch (pictureScale(ratio)) {
+    case 1: return picture.x1;
+    case 2: return picture.x2;
+    default: return picture.x3;
+    }
+}
+
+QPixmap loadPicture(const ScaledPicture &picture, qreal ratio, QSize logical)
+{
+    const PictureFile file = fileFor(picture, ratio);
+    QPixmap pixmap = loadPicture(file.path, file.format);
+    if (pixmap.isNull())
+        return pixmap;
+    const int scale = pictureScale(ratio);
+    if (scale > 1 && pixmap.size() != logical * scale)
+        qCWarning(lcQuelmar, "%s is not %dx%d: drawn as it is", qUtf8Printable(file.path),
+                  logical.width() * scale, logical.height() * scale);
+    if (scale > 1 && ratio < scale && pixmap.size() == logical * scale) {
+        // Between two drawings: the larger one, scaled down to the screen's own pixels.
+        pixmap = pixmap.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    } else {
+        pixmap.setDevicePixelRatio(scale);
+    }
+    return pixmap;
+}
+
 } // namespace toolkit
