@@ -14,6 +14,31 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <optional>
+
+namespace {
+
+QList<toolkit::PictureFile> iconFiles()
+{
+    QList<toolkit::PictureFile> icons;
+    for (int size : {32, 48, 64})
+        icons.append({QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"});
+    return icons;
+}
+
+std::optional<toolkit::PicturePreload> preload;
+
+// The map drawn for the screen's pixel ratio (its 1x GIF on a common screen) and the icons.
+// Not before the application exists: image readers are not to be made while it is being made.
+void startPreload()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    preload.emplace(QList{TForm1::mapFile(TForm1::savedEdition(), ratio)} + iconFiles());
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Qt would read the configuration itself when the first text is laid out; it finds it read.
@@ -21,21 +46,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     fontConfiguration.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
+    startPreload();
 
-    QList<toolkit::PictureFile> icons;
-    for (int size : {32, 48, 64})
-        icons.append({QStringLiteral(":/assets/icons/quelmar-%1.png").arg(size), "png"});
-    // The map drawn for the screen the window will open on: its 1x GIF on a common screen.
-    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-    const toolkit::PicturePreload preload(QList{TForm1::mapFile(TForm1::savedEdition(), ratio)} + icons);
-
-    TForm1 form1;
+    // The pictures come last, so that their decoding has the longest to finish.
+    TForm1 form1(nullptr, TForm1::Pictures::Later);
     TForm2 form2;
+    form1.showPictures();
     // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;
-    for (const toolkit::PictureFile &file : icons)
+    for (const toolkit::PictureFile &file : iconFiles())
         icon.addPixmap(toolkit::loadPicture(file.path, file.format));
     app.setWindowIcon(icon);
+    preload.reset();
     form1.show();
     return app.exec();
 }

@@ -70,7 +70,7 @@ QPixmap picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCo
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent, Pictures pictures)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), edition_(savedEdition()),
       game_(std::make_unique<quiz::Quiz>(*this, edition_))
 {
@@ -88,6 +88,8 @@ TForm1::TForm1(QWidget *parent)
     setFont(fonts::sansSerif(11));
 
     buildControls();
+    if (pictures == Pictures::Now)
+        showPictures();
     qApp->installEventFilter(this);
     re_commencer->setFocus();
     FormCreate();
@@ -197,7 +199,6 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    showPictures();
     showEditionControls();
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);

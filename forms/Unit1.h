@@ -20,7 +20,10 @@ class TShape;
 class TForm1 : public QWidget, public quiz::Board {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // Start-up may build the window before its pictures are decoded, and give them afterwards
+    // with showPictures(); otherwise the window reads them itself.
+    enum class Pictures { Now, Later };
+    explicit TForm1(QWidget *parent = nullptr, Pictures pictures = Pictures::Now);
     ~TForm1() override;
 
     // The map pictures of an edition: the 1x GIF and its 2x and 3x drawings.
@@ -34,6 +37,8 @@ public:
     static quiz::Edition savedEdition();
 
     quiz::Edition edition() const { return edition_; }
+    // The map, the logo and the close glyph drawn for the screen's pixel ratio (again when it changed).
+    void showPictures();
     // Shows another edition of the map, back before the first game; does nothing for the current one.
     void setEdition(quiz::Edition edition);
 
@@ -107,8 +112,6 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
-    // The map, the logo and the close glyph drawn for the screen's pixel ratio.
-    void showPictures();
     qreal picturesRatio_ = 0;
     void showEditionControls();
 
