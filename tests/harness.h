@@ -267,3 +267,45 @@ inline double underlineCover(TLabel *label)
 }
 
 } // namespace harness
+
+namespace harness {
+
+// Runs one step of a little script: start, right, wrong, settled, pass, show, dot (dot 1),
+// each optionally repeated as "pass*52".
+inline void run(Windows &w, const QString &script)
+{
+    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = word.split(QLatin1Char('*'));
+        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            const QString &step = parts[0];
+            if (step == QLatin1String("start"))
+                w.press(w.f().re_commencer);
+            else if (step == QLatin1String("pass"))
+                w.press(w.f().boutonPasse);
+            else if (step == QLatin1String("show"))
+                w.press(w.f().boutonVoir);
+            else if (step == QLatin1String("right"))
+                w.clickDot(w.asked());
+            else if (step == QLatin1String("wrong")) {
+                const int other = w.otherWhiteDot();
+                QVERIFY2(other != 0, "no white dot left to answer wrong with");
+                w.clickDot(other);
+            }
+            else if (step == QLatin1String("dot"))
+                w.clickDot(1);
+            else if (step == QLatin1String("settled")) {
+                for (int n : w.game().boardCountries())
+                    if (n != w.asked() && w.dot(n)->brushColor() != Qt::white) {
+                        w.clickDot(n);
+                        break;
+                    }
+            } else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            const QString broken = w.broken();
+            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, broken)));
+        }
+    }
+}
+
+} // namespace harness

@@ -32,28 +32,9 @@ void choose(Windows &w, QAction *entry)
     QVERIFY(!menu->isVisible());
 }
 
-// start, right, wrong, pass, show, dot (dot 1); "pass*52" repeats.
 void play(Windows &w, const QString &script)
 {
-    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = word.split(QLatin1Char('*'));
-        for (int i = 0; i < (parts.size() > 1 ? parts[1].toInt() : 1); ++i) {
-            const QString &s = parts[0];
-            if (s == QLatin1String("start"))
-                w.press(w.f().re_commencer);
-            else if (s == QLatin1String("pass"))
-                w.press(w.f().boutonPasse);
-            else if (s == QLatin1String("show"))
-                w.press(w.f().boutonVoir);
-            else if (s == QLatin1String("right"))
-                w.clickDot(w.asked());
-            else if (s == QLatin1String("wrong"))
-                w.clickDot(w.otherWhiteDot());
-            else if (s == QLatin1String("dot"))
-                w.clickDot(1);
-            QVERIFY2(w.broken().isEmpty(), qPrintable(w.broken()));
-        }
-    }
+    harness::run(w, script);
 }
 
 // The first look of the edition: its map, dots and names, no game.
