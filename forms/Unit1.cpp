@@ -199,8 +199,6 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    showEditionControls();
-
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
     connect(boutonVoir, &TButton::clicked, this, &TForm1::boutonVoirClick);
@@ -235,9 +233,9 @@ void TForm1::buildControls()
         a->setCheckable(true);
         PopupMenu1->addAction(a);
     }
-    (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+    showEditionControls();
 }
 
 // --- pictures ---------------------------------------------------------------
@@ -254,7 +252,7 @@ void TForm1::showPictures()
     if (ratio == picturesRatio_)
         return;
     picturesRatio_ = ratio;
-    Image1->setPicture(picture(mapPictures(edition_), ratio, {597, 548}, colours::aqua));
+    showMap();
     Logo->setPicture(picture(pictures(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
                              {32, 32}, colours::blue));
     // The icon picks the drawing of each screen's ratio by itself.
@@ -267,6 +265,11 @@ void TForm1::showPictures()
         BitBtn1->setIcon(icon);
         BitBtn1->setIconSize({18, 18});
     }
+}
+
+void TForm1::showMap()
+{
+    Image1->setPicture(picture(mapPictures(edition_), devicePixelRatio(), {597, 548}, colours::aqua));
 }
 
 bool TForm1::event(QEvent *event)
@@ -317,7 +320,7 @@ quiz::Edition TForm1::savedEdition()
 }
 
 // South Sudan's dot and name exist in both editions, since no control is made during play,
-// but take part only in today's; Swaziland is Eswatini there.
+// but take part only in today's; Swaziland is Eswatini there. The menu checks the edition.
 void TForm1::showEditionControls()
 {
     const bool today = edition_ == quiz::Edition::Today;
@@ -326,6 +329,7 @@ void TForm1::showEditionControls()
     dot->setEnabled(today);
     names_[quiz::kSouthSudan]->setVisible(today);
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition_).caption));
+    (today ? AfriqueToday : Afrique1993)->setChecked(true);
 }
 
 void TForm1::setEdition(quiz::Edition edition)
@@ -333,16 +337,15 @@ void TForm1::setEdition(quiz::Edition edition)
     if (edition == edition_)
         return;
     edition_ = edition;
-    Image1->setPicture(picture(mapPictures(edition_), devicePixelRatio(), {597, 548}, colours::aqua));
+    showMap();
     showEditionControls();
     game_->useEdition(edition_);
-    (edition_ == quiz::Edition::Today ? AfriqueToday : Afrique1993)->setChecked(true);
 }
 
 void TForm1::chooseEdition(quiz::Edition edition)
 {
     if (edition == edition_)
-        return;
+        return; // nothing changes, nothing is written
     setEdition(edition);
     // Remembered for the next run; a file that cannot be written loses only that.
     QSettings settings = settingsFile();

@@ -114,6 +114,7 @@ private:
     void chooseEdition(quiz::Edition edition);
     qreal picturesRatio_ = 0;
     void showEditionControls();
+    void showMap();
 
     quiz::Edition edition_;
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};

@@ -274,15 +274,12 @@ void Quiz::boutonPasseClick()
 {
     if (phase_ != Phase::Asking && phase_ != Phase::Showing)
         return;
-    const bool first = phase_ == Phase::Asking && rang == 1;
+    if (phase_ == Phase::Asking && rang == 1)
+        countGame("essai n° "); // the pass is the game's first action
     if (!lastPosition()) {
-        if (first)
-            countGame("essai n° ");
         ++rang;
         Pays_Suivant();
     } else {
-        if (first)
-            countGame("essai n° ");
         board_.setShowEnabled(false);
         finishGame();
     }

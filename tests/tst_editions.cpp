@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 using harness::Windows;
+using harness::run;
 using quiz::Edition;
 
 namespace {
@@ -30,11 +31,6 @@ void choose(Windows &w, QAction *entry)
     QVERIFY(menu->isVisible());
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QVERIFY(!menu->isVisible());
-}
-
-void play(Windows &w, const QString &script)
-{
-    harness::run(w, script);
 }
 
 // The first look of the edition: its map, dots and names, no game.
@@ -144,7 +140,7 @@ void TestEditions::switchFromEveryState()
     QString s = setup;
     if (fromToday) // today's game has one country more
         s.replace(QStringLiteral("*52"), QStringLiteral("*53")).replace(QStringLiteral("*51"), QStringLiteral("*52"));
-    play(w, s);
+    run(w, s);
     const QString essai = w.f().essai->caption();
     const int games = w.game().num_essai;
     const Edition to = fromToday ? Edition::Africa1993 : Edition::Today;
@@ -153,7 +149,7 @@ void TestEditions::switchFromEveryState()
     QCOMPARE(w.f().essai->caption(), essai);
     QCOMPARE(int(w.game().num_essai), games);
     // And a game of the new edition starts as the first one does.
-    play(w, QStringLiteral("start"));
+    run(w, QStringLiteral("start"));
     QCOMPARE(w.game().gameLength(), to == Edition::Today ? 54 : 53);
     QCOMPARE(w.enabledDots(), to == Edition::Today ? 54 : 53);
     QVERIFY(w.f().Nbrerreur->isVisible());
@@ -164,7 +160,7 @@ void TestEditions::switchFromEveryState()
 void TestEditions::choosingTheCurrentOneDoesNothing()
 {
     Windows w;
-    play(w, QStringLiteral("start right wrong"));
+    run(w, QStringLiteral("start right wrong"));
     const harness::GameSnapshot before(w);
     choose(w, w.f().Afrique1993);
     QVERIFY(harness::GameSnapshot(w) == before);
@@ -188,12 +184,12 @@ void TestEditions::todaysQuestions()
     Windows w;
     choose(w, w.f().AfriqueToday);
     QTEST(w.name(country)->caption(), "caption");
-    play(w, QStringLiteral("start"));
+    run(w, QStringLiteral("start"));
     while (w.asked() != country)
-        play(w, QStringLiteral("pass"));
+        run(w, QStringLiteral("pass"));
     QTEST(w.f().question->caption(), "line");
     // Answered wrong: the right dot turns red and its name shows.
-    play(w, QStringLiteral("wrong"));
+    run(w, QStringLiteral("wrong"));
     QCOMPARE(w.dot(country)->brushColor(), QColor(Qt::red));
     QVERIFY(w.name(country)->isVisible());
 }
@@ -211,7 +207,7 @@ void TestEditions::todaysGame()
     }
     QCOMPARE(w.f().childAt(harness::dotCentre(54)), static_cast<QWidget *>(w.dot(54)));
     QCOMPARE(w.name(54)->font(), w.name(14)->font());
-    play(w, QStringLiteral("start right*54"));
+    run(w, QStringLiteral("start right*54"));
     QCOMPARE(w.f().question->caption(), QStringLiteral("Le jeu est terminé."));
     QCOMPARE(int(w.game().rang), 55);
     QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("54"));
@@ -254,7 +250,7 @@ void TestEditions::settings()
         const QuelmarLog log;
         Windows w;
         expectNotStarted(w, today ? Edition::Today : Edition::Africa1993);
-        play(w, QStringLiteral("start right"));
+        run(w, QStringLiteral("start right"));
         if (warning.isEmpty())
             QVERIFY2(log.said.isEmpty(), qPrintable(log.said.join(QLatin1Char('\n'))));
         else
@@ -290,7 +286,7 @@ void TestEditions::unwritableSettingsLoseOnlyTheChoice()
     Windows w;
     choose(w, w.f().AfriqueToday);
     expectNotStarted(w, Edition::Today);
-    play(w, QStringLiteral("start right*54"));
+    run(w, QStringLiteral("start right*54"));
     QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("54"));
     Windows next;
     expectNotStarted(next, Edition::Africa1993);
