@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 #include <fontconfig/fontconfig.h>
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
     // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;
     for (const toolkit::PictureFile &file : iconFiles())
-        icon.addPixmap(toolkit::loadPicture(file.path, file.format));
+        icon.addPixmap(QPixmap::fromImage(toolkit::loadPicture(file.path, file.format)));
     app.setWindowIcon(icon);
     preload.reset();
     form1.show();

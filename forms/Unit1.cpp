@@ -57,15 +57,15 @@ toolkit::ScaledPicture pictures(const QString &name, const QString &x1, const QB
 }
 
 // Never start without a board: a missing picture becomes a plain one of its size.
-QPixmap picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
+QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
 {
-    QPixmap pixmap = toolkit::loadPicture(file, ratio, size);
-    if (pixmap.isNull()) {
+    QImage image = toolkit::loadPicture(file, ratio, size);
+    if (image.isNull()) {
         qCWarning(lcQuelmar, "%s is replaced by a plain picture", qUtf8Printable(toolkit::fileFor(file, ratio).path));
-        pixmap = QPixmap(size);
-        pixmap.fill(fallback);
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(fallback);
     }
-    return pixmap;
+    return image;
 }
 
 } // namespace
@@ -130,7 +130,7 @@ void TForm1::buildControls()
 {
     // Children are created bottom first: later ones paint over earlier ones and get the mouse first.
     // The map's pixels come last: the program may be decoding them on another thread meanwhile.
-    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, QPixmap());
+    Image1 = new TImage(this, QStringLiteral("Image1"), {0, 0}, QImage());
 
     for (int n : {17, 14, 18, 42, 7, 15, 6, 12, 10, 22, 32, 34, 33, 36, 21, 20, 35, 4, 3, 23, 2,
                   28, 13, 37, 25, 16, 38, 27, 26, 31, 24, 29, 9, 19, 39, 8, 41, 30, 1, 5, 11, 40})
@@ -142,7 +142,7 @@ void TForm1::buildControls()
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
                                QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
     Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
-    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, QPixmap());
+    Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, QImage());
     Logo->setCursor(Qt::PointingHandCursor);
     pays_a_voir = new TLabel(this, QStringLiteral("pays_a_voir"), {74, 459}, QString(), bold11,
                              palette().color(QPalette::WindowText), colours::yellow);
@@ -259,8 +259,8 @@ void TForm1::showPictures()
     const toolkit::ScaledPicture glyphs = pictures(QStringLiteral("fermer"), QStringLiteral(":/assets/fermer.png"), "png");
     QIcon icon;
     for (qreal r : {1.0, 2.0, 3.0})
-        if (QPixmap glyph = toolkit::loadPicture(glyphs, r, {18, 18}); !glyph.isNull())
-            icon.addPixmap(glyph);
+        if (QImage glyph = toolkit::loadPicture(glyphs, r, {18, 18}); !glyph.isNull())
+            icon.addPixmap(QPixmap::fromImage(std::move(glyph)));
     if (!icon.isNull()) {
         BitBtn1->setIcon(icon);
         BitBtn1->setIconSize({18, 18});

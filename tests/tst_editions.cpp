@@ -21,7 +21,7 @@ QImage mapOf(Edition e)
 
 QImage shownMap(Windows &w)
 {
-    return w.f().Image1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    return w.f().Image1->picture().convertToFormat(QImage::Format_RGB32);
 }
 
 void choose(Windows &w, QAction *entry)

@@ -198,7 +198,7 @@ void TestMainWindow::mapPicture()
         preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, TForm1::mapFile()});
     Windows w;
     QCOMPARE(w.f().Image1->geometry(), QRect(0, 0, 597, 548));
-    QCOMPARE(w.f().Image1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(w.f().Image1->picture().convertToFormat(QImage::Format_RGB32),
              map.convertToFormat(QImage::Format_RGB32));
     QVERIFY(w.f().Image1->testAttribute(Qt::WA_OpaquePaintEvent));
     // An unreadable picture stays null, decoded ahead or not; a picture already taken is read again.
@@ -230,13 +230,13 @@ void TestMainWindow::picturesForEveryRatio()
     QFETCH(QSize, size);
     QFETCH(qreal, pixelRatio);
     QCOMPARE(TForm1::mapFile(quiz::Edition::Africa1993, ratio).path, file);
-    const QPixmap map = toolkit::loadPicture(TForm1::mapPictures(), ratio, {597, 548});
+    const QImage map = toolkit::loadPicture(TForm1::mapPictures(), ratio, {597, 548});
     QCOMPARE(map.size(), size);
     QCOMPARE(map.devicePixelRatio(), pixelRatio);
     QCOMPARE(map.deviceIndependentSize().toSize(), QSize(597, 548));
     // Inside a country the smooth scaling keeps its fill: the Democratic Republic of the Congo.
     const QPoint inside = QPointF(QPointF(395, 321) * pixelRatio).toPoint();
-    QCOMPARE(map.toImage().pixel(inside) & 0xFFFFFF, QImage(file).pixel(QPoint(395, 321) * toolkit::pictureScale(ratio)) & 0xFFFFFF);
+    QCOMPARE(map.pixel(inside) & 0xFFFFFF, QImage(file).pixel(QPoint(395, 321) * toolkit::pictureScale(ratio)) & 0xFFFFFF);
     QCOMPARE(TForm1::mapFile(quiz::Edition::Today, ratio).path, QString(file).replace(QLatin1String("map"), QLatin1String("map-today")));
 }
 
@@ -245,9 +245,9 @@ void TestMainWindow::picturePreloadEnds()
     // Pictures never taken while the preload lived are read in place afterwards.
     const QString logo = QStringLiteral(":/assets/logo.png");
     { const toolkit::PicturePreload preload({{logo, "png"}}); }
-    const QPixmap read = toolkit::loadPicture(logo, "png");
+    const QImage read = toolkit::loadPicture(logo, "png");
     QCOMPARE(read.size(), QSize(32, 32));
-    QCOMPARE(read.toImage(), toolkit::decodePicture(logo, "png"));
+    QCOMPARE(read, toolkit::decodePicture(logo, "png"));
 }
 
 void TestMainWindow::painted()
@@ -255,7 +255,7 @@ void TestMainWindow::painted()
     Windows w;
     w.press(w.f().re_commencer); // hides the names, so the map shows around the dots
     const QImage shot = w.f().grab().toImage();
-    const QImage map = w.f().Image1->picture().toImage();
+    const QImage map = w.f().Image1->picture();
     QCOMPARE(shot.pixelColor(640, 60), QColor(0, 255, 255)); // sea right of the picture
     QCOMPARE(shot.pixelColor(300, 400), map.pixelColor(300, 400));
     for (int n : {1, 23, 30, 45}) {

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget *parent, const QString &name, QPoint topLeft, const QPixmap &picture)
+TImage::TImage(QWidget *parent, const QString &name, QPoint topLeft, const QImage &picture)
     : QWidget(parent)
 {
     setObjectName(name);
@@ -13,7 +13,7 @@ TImage::TImage(QWidget *parent, const QString &name, QPoint topLeft, const QPixm
     setPicture(picture);
 }
 
-void TImage::setPicture(const QPixmap &picture)
+void TImage::setPicture(const QImage &picture)
 {
     picture_ = picture;
     resize(picture_.size() / picture_.devicePixelRatio());
@@ -25,7 +25,7 @@ void TImage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawPixmap(r, picture_, QRectF(r.topLeft() * picture_.devicePixelRatio(),
+    p.drawImage(r, picture_, QRectF(r.topLeft() * picture_.devicePixelRatio(),
                                      r.size() * picture_.devicePixelRatio()));
 }
 

@@ -4,16 +4,16 @@
 
 #include "ClickTracker.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class TImage : public QWidget {
     Q_OBJECT
 public:
-    TImage(QWidget *parent, const QString &name, QPoint topLeft, const QPixmap &picture);
+    TImage(QWidget *parent, const QString &name, QPoint topLeft, const QImage &picture);
 
-    const QPixmap &picture() const { return picture_; }
-    void setPicture(const QPixmap &picture); // takes the picture's size
+    const QImage &picture() const { return picture_; }
+    void setPicture(const QImage &picture); // takes the picture's size
 
 signals:
     void clicked(); // left press and release both inside the picture
@@ -24,6 +24,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     ClickTracker click_;
 };

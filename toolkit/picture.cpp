@@ -36,6 +36,11 @@ std::future<QImage> takePending(const QString &path, const QByteArray &format)
     return {};
 }
 
+QImage::Format fullColour(const QImage &image)
+{
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
 } // namespace
 
 QImage decodePicture(const QString &path, const QByteArray &format)
@@ -50,9 +55,11 @@ QImage decodePicture(const QString &path, const QByteArray &format)
     QImage image = reader.read();
     if (image.isNull())
         qCWarning(lcQuelmar, "cannot read the picture %s: %s", qUtf8Printable(path), qUtf8Printable(reader.errorString()));
-    // In the pixmap's own format already, so that making the pixmap copies nothing.
-    if (!image.isNull())
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // An opaque picture of a few colours stays indexed: the painter draws it straight from its
+    // palette, where a full-colour copy would take four times the memory, and making that copy
+    // was most of the time the finer maps took to decode. Others get the painter's own format.
+    if (!image.isNull() && !(image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel()))
+        image.convertTo(fullColour(image));
     return image;
 }
 
@@ -84,11 +91,10 @@ PicturePreload::~PicturePreload()
     pending.clear();
 }
 
-QPixmap loadPicture(const QString &path, const QByteArray &format)
+QImage loadPicture(const QString &path, const QByteArray &format)
 {
     std::future<QImage> preloaded = takePending(path, format);
-    QImage image = preloaded.valid() ? preloaded.get() : decodePicture(path, format);
-    return QPixmap::fromImage(std::move(image));
+    return preloaded.valid() ? preloaded.get() : decodePicture(path, format);
 }
 
 int pictureScale(qreal ratio)
@@ -105,24 +111,26 @@ PictureFile fileFor(const ScaledPicture &picture, qreal ratio)
     }
 }
 
-QPixmap loadPicture(const ScaledPicture &picture, qreal ratio, QSize logical)
+QImage loadPicture(const ScaledPicture &picture, qreal ratio, QSize logical)
 {
     const PictureFile file = fileFor(picture, ratio);
-    QPixmap pixmap = loadPicture(file.path, file.format);
-    if (pixmap.isNull())
-        return pixmap;
+    QImage image = loadPicture(file.path, file.format);
+    if (image.isNull())
+        return image;
     const int scale = pictureScale(ratio);
-    if (scale > 1 && pixmap.size() != logical * scale)
+    if (scale > 1 && image.size() != logical * scale)
         qCWarning(lcQuelmar, "%s is not %dx%d: drawn as it is", qUtf8Printable(file.path),
                   logical.width() * scale, logical.height() * scale);
-    if (scale > 1 && ratio < scale && pixmap.size() == logical * scale) {
-        // Between two drawings: the larger one, scaled down to the screen's own pixels.
-        pixmap = pixmap.scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(ratio);
+    if (scale > 1 && ratio < scale && image.size() == logical * scale) {
+        // Between two drawings: the larger one, scaled down to the screen's own pixels, in full
+        // colour, as a palette has none of the shades between two fills.
+        image = image.convertToFormat(fullColour(image))
+                    .scaled((QSizeF(logical) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
     } else {
-        pixmap.setDevicePixelRatio(scale);
+        image.setDevicePixelRatio(scale);
     }
-    return pixmap;
+    return image;
 }
 
 } // namespace toolkit

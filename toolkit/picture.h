@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -43,15 +42,16 @@ private:
     std::unique_ptr<BackgroundJob> job_;
 };
 
-// Reads one picture. The reader is told not to guess the format: guessing makes Qt load every
-// image plugin on the system to ask each whether it reads the file, which slows start-up.
+// Reads one picture, ready to paint. The reader is told not to guess the format: guessing makes
+// Qt load every image plugin on the system to ask each whether it reads the file, which slows
+// start-up.
 QImage decodePicture(const QString &path, const QByteArray &format);
 
 // The picture at path, from a running preload if it holds it, else read here; null if unreadable.
-QPixmap loadPicture(const QString &path, const QByteArray &format);
+QImage loadPicture(const QString &path, const QByteArray &format);
 
 // The picture for a device pixel ratio, covering `logical` pixels: the drawing that suits the
 // ratio, scaled down smoothly when the ratio lies between two drawings; null if unreadable.
-QPixmap loadPicture(const ScaledPicture &picture, qreal ratio, QSize logical);
+QImage loadPicture(const ScaledPicture &picture, qreal ratio, QSize logical);
 
 } // namespace toolkit
