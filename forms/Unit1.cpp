@@ -71,8 +71,8 @@ QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCol
 } // namespace
 
 TForm1::TForm1(QWidget *parent, Pictures pictures)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), edition_(savedEdition()),
-      game_(std::make_unique<quiz::Quiz>(*this, edition_))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      game_(std::make_unique<quiz::Quiz>(*this, savedEdition()))
 {
     if (!Form1)
         Form1 = this;
@@ -117,7 +117,7 @@ void TForm1::makeDot(int n)
 void TForm1::makeName(int n)
 {
     // South Sudan's row is today's alone; its name is made hidden in the other edition.
-    const quiz::Country &c = quiz::country(n, n == quiz::kSouthSudan ? quiz::Edition::Today : edition_);
+    const quiz::Country &c = quiz::country(n, n == quiz::kSouthSudan ? quiz::Edition::Today : edition());
     QFont font = c.font == quiz::LabelFont::SansSerif11 ? fonts::sansSerif(11, c.bold) : fonts::verdana(9, c.bold);
     std::optional<QColor> box;
     if (c.aquaBox)
@@ -269,7 +269,7 @@ void TForm1::showPictures()
 
 void TForm1::showMap()
 {
-    Image1->setPicture(picture(mapPictures(edition_), devicePixelRatio(), {597, 548}, colours::aqua));
+    Image1->setPicture(picture(mapPictures(edition()), devicePixelRatio(), {597, 548}, colours::aqua));
 }
 
 bool TForm1::event(QEvent *event)
@@ -323,28 +323,27 @@ quiz::Edition TForm1::savedEdition()
 // but take part only in today's; Swaziland is Eswatini there. The menu checks the edition.
 void TForm1::showEditionControls()
 {
-    const bool today = edition_ == quiz::Edition::Today;
+    const bool today = edition() == quiz::Edition::Today;
     TShape *dot = dots_[quiz::kSouthSudan];
     dot->setVisible(today);
     dot->setEnabled(today);
     names_[quiz::kSouthSudan]->setVisible(today);
-    names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition_).caption));
+    names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
     (today ? AfriqueToday : Afrique1993)->setChecked(true);
 }
 
 void TForm1::setEdition(quiz::Edition edition)
 {
-    if (edition == edition_)
+    if (edition == this->edition())
         return;
-    edition_ = edition;
+    game_->useEdition(edition);
     showMap();
     showEditionControls();
-    game_->useEdition(edition_);
 }
 
 void TForm1::chooseEdition(quiz::Edition edition)
 {
-    if (edition == edition_)
+    if (edition == this->edition())
         return; // nothing changes, nothing is written
     setEdition(edition);
     // Remembered for the next run; a file that cannot be written loses only that.

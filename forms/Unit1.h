@@ -36,7 +36,7 @@ public:
     // The edition the user chose last, from the settings; the design's when there is none.
     static quiz::Edition savedEdition();
 
-    quiz::Edition edition() const { return edition_; }
+    quiz::Edition edition() const { return game_->edition(); }
     // The map, the logo and the close glyph drawn for the screen's pixel ratio (again when it changed).
     void showPictures();
     // Shows another edition of the map, back before the first game; does nothing for the current one.
@@ -112,11 +112,10 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
-    qreal picturesRatio_ = 0;
     void showEditionControls();
     void showMap();
 
-    quiz::Edition edition_;
+    qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
     std::unique_ptr<quiz::Quiz> game_;

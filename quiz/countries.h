@@ -32,6 +32,5 @@ const Country &country(int n, Edition edition = Edition::Africa1993);
 
 // The countries of an edition, in number order.
 std::vector<int> editionCountries(Edition edition);
-inline std::vector<int> designCountries() { return editionCountries(Edition::Africa1993); }
 
 } // namespace quiz

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "countries.h"
+#include "script.h"
 
 #include "shell.h"
 
@@ -172,10 +173,6 @@ struct Windows {
     }
 };
 
-} // namespace harness
-
-namespace harness {
-
 // Stands in for the desktop's opener: records each request instead of starting a program.
 struct OpenRecorder {
     struct Call {
@@ -204,10 +201,6 @@ struct PressWatcher : QObject {
     }
 };
 
-} // namespace harness
-
-namespace harness {
-
 // Repaints are posted; two rounds deliver them and whatever they post in turn.
 inline void settle()
 {
@@ -228,10 +221,6 @@ inline void quietPlatform()
     });
 }
 
-} // namespace harness
-
-namespace harness {
-
 // What a game shows, to check that an action outside the quiz left it alone.
 struct GameSnapshot {
     std::vector<std::int32_t> ordre;
@@ -245,10 +234,6 @@ struct GameSnapshot {
     }
     bool operator==(const GameSnapshot &) const = default;
 };
-
-} // namespace harness
-
-namespace harness {
 
 // The share of a label's width that its most covered row of device pixels paints in the text
 // colour: an underline across the whole text gives 1, text alone much less.
@@ -266,45 +251,36 @@ inline double underlineCover(TLabel *label)
     return best;
 }
 
-} // namespace harness
-
-namespace harness {
-
 // Runs one step of a little script: start, right, wrong, settled, pass, show, dot (dot 1),
 // each optionally repeated as "pass*52".
 inline void run(Windows &w, const QString &script)
 {
-    for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = word.split(QLatin1Char('*'));
-        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        for (int i = 0; i < times; ++i) {
-            const QString &step = parts[0];
-            if (step == QLatin1String("start"))
-                w.press(w.f().re_commencer);
-            else if (step == QLatin1String("pass"))
-                w.press(w.f().boutonPasse);
-            else if (step == QLatin1String("show"))
-                w.press(w.f().boutonVoir);
-            else if (step == QLatin1String("right"))
-                w.clickDot(w.asked());
-            else if (step == QLatin1String("wrong")) {
-                const int other = w.otherWhiteDot();
-                QVERIFY2(other != 0, "no white dot left to answer wrong with");
-                w.clickDot(other);
-            }
-            else if (step == QLatin1String("dot"))
-                w.clickDot(1);
-            else if (step == QLatin1String("settled")) {
-                for (int n : w.game().boardCountries())
-                    if (n != w.asked() && w.dot(n)->brushColor() != Qt::white) {
-                        w.clickDot(n);
-                        break;
-                    }
-            } else
-                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-            const QString broken = w.broken();
-            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, broken)));
+    for (const QString &step : scriptSteps(script)) {
+        if (step == QLatin1String("start"))
+            w.press(w.f().re_commencer);
+        else if (step == QLatin1String("pass"))
+            w.press(w.f().boutonPasse);
+        else if (step == QLatin1String("show"))
+            w.press(w.f().boutonVoir);
+        else if (step == QLatin1String("right"))
+            w.clickDot(w.asked());
+        else if (step == QLatin1String("wrong")) {
+            const int other = w.otherWhiteDot();
+            QVERIFY2(other != 0, "no white dot left to answer wrong with");
+            w.clickDot(other);
         }
+        else if (step == QLatin1String("dot"))
+            w.clickDot(1);
+        else if (step == QLatin1String("settled")) {
+            for (int n : w.game().boardCountries())
+                if (n != w.asked() && w.dot(n)->brushColor() != Qt::white) {
+                    w.clickDot(n);
+                    break;
+                }
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        const QString broken = w.broken();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, broken)));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play, driven through the real main window by mouse clicks on dots and buttons.
 #include "harness.h"
+#include "transitions.h"
 
 #include <QSignalSpy>
 
@@ -65,45 +66,8 @@ void TestQuiz::startUp()
 
 void TestQuiz::transitions_data()
 {
-    QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<int>("rang");
-    QTest::addColumn<int>("errors");
-    QTest::addColumn<int>("rights");
-    QTest::addColumn<QString>("essai");
-    QTest::addColumn<bool>("dotsOn");
-    QTest::addColumn<bool>("passOn");
-    QTest::addColumn<bool>("voirOn");
-    QTest::addColumn<QString>("question"); // "hidden", "ask" (the question line of the asked country) or the text
-    QTest::addColumn<QString>("paysAVoir"); // "hidden", "ask" (the asked country's text) or the text
-
-    const QString n0 = QStringLiteral("essai n°"), n1 = QStringLiteral("essai n°1"), p1 = QStringLiteral("essai n° 1");
-    const QString ask = QStringLiteral("ask"), hidden = QStringLiteral("hidden");
-    const QString over = QStringLiteral("Le jeu est terminé."), fin = QStringLiteral("Fin");
-
-    QTest::newRow("not started, dot") << "" << "dot" << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
-    QTest::newRow("first start") << "" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("first question, start") << "start" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("first question, right") << "start" << "right" << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
-    QTest::newRow("first question, wrong") << "start" << "wrong" << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
-    QTest::newRow("first question, pass") << "start" << "pass" << 2 << 0 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("first question, show") << "start" << "show" << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("answering, right") << "start right" << "right" << 3 << 0 << 2 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, right on last") << "start pass*52" << "right" << 54 << 0 << 1 << p1 << false << false << false << over << fin;
-    QTest::newRow("answering, wrong") << "start pass" << "wrong" << 3 << 1 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("answering, wrong on last") << "start pass*52" << "wrong" << 53 << 1 << 0 << p1 << false << false << false << over << fin;
-    QTest::newRow("answering, lime dot") << "start right" << "settled" << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, red dot") << "start wrong" << "settled" << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, pass") << "start pass" << "pass" << 3 << 0 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("answering, pass on last") << "start pass*52" << "pass" << 53 << 0 << 0 << p1 << false << false << false << over << fin;
-    QTest::newRow("showing, show") << "start show" << "show" << 3 << 2 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("showing, show on last") << "start show*52" << "show" << 54 << 53 << 0 << n0 << false << false << false << hidden << hidden;
-    QTest::newRow("showing, pass") << "start show" << "pass" << 3 << 1 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("showing, pass on last") << "start show pass*51" << "pass" << 53 << 1 << 0 << n0 << false << false << false << hidden << fin;
-    QTest::newRow("answering, restart") << "start right wrong" << "start" << 1 << 0 << 0 << n1 << true << true << true << ask << ask;
-    QTest::newRow("showing, restart") << "start show show" << "start" << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("finished, restart") << "start pass*53" << "start" << 1 << 0 << 0 << p1 << true << true << true << ask << ask;
-    QTest::newRow("finished, dot") << "start pass*53" << "dot" << 53 << 0 << 0 << p1 << false << false << false << over << fin;
+    transitions::addColumns(false);
+    transitions::addRows(false);
 }
 
 void TestQuiz::transitions()

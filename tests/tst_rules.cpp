@@ -2,6 +2,8 @@
 // The rules of play on their own, over a board that records what it is told: every move of the
 // state table, the moves it does not have, and games over lists of any length.
 #include "quiz.h"
+#include "script.h"
+#include "transitions.h"
 
 #include <QTest>
 
@@ -98,32 +100,27 @@ struct Game {
     // Words: start, right, wrong, settled, pass, show, dot (dot 1); "pass*52" repeats.
     void run(const QString &script)
     {
-        for (const QString &word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringList parts = word.split(QLatin1Char('*'));
-            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-            for (int i = 0; i < times; ++i) {
-                const QString &s = parts[0];
-                if (s == QLatin1String("start"))
-                    quiz.re_commencerClick();
-                else if (s == QLatin1String("pass"))
-                    quiz.boutonPasseClick();
-                else if (s == QLatin1String("show"))
-                    quiz.boutonVoirClick();
-                else if (s == QLatin1String("right"))
-                    quiz.spMouseUp(asked());
-                else if (s == QLatin1String("wrong"))
-                    quiz.spMouseUp(dotOf(true));
-                else if (s == QLatin1String("settled"))
-                    quiz.spMouseUp(dotOf(false));
-                else if (s == QLatin1String("dot"))
-                    quiz.spMouseUp(1);
-                else if (s == QLatin1String("practice"))
-                    quiz.startPractice();
-                else
-                    QFAIL(qPrintable(QStringLiteral("unknown step ") + s));
-                const QString b = broken();
-                QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(s, b)));
-            }
+        for (const QString &s : scriptSteps(script)) {
+            if (s == QLatin1String("start"))
+                quiz.re_commencerClick();
+            else if (s == QLatin1String("pass"))
+                quiz.boutonPasseClick();
+            else if (s == QLatin1String("show"))
+                quiz.boutonVoirClick();
+            else if (s == QLatin1String("right"))
+                quiz.spMouseUp(asked());
+            else if (s == QLatin1String("wrong"))
+                quiz.spMouseUp(dotOf(true));
+            else if (s == QLatin1String("settled"))
+                quiz.spMouseUp(dotOf(false));
+            else if (s == QLatin1String("dot"))
+                quiz.spMouseUp(1);
+            else if (s == QLatin1String("practice"))
+                quiz.startPractice();
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + s));
+            const QString b = broken();
+            QVERIFY2(b.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(s, b)));
         }
     }
 
@@ -181,53 +178,21 @@ private slots:
 
 void TestRules::transitions_data()
 {
-    QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("event");
-    QTest::addColumn<Phase>("phase");
-    QTest::addColumn<int>("rang");
-    QTest::addColumn<int>("errors");
-    QTest::addColumn<int>("rights");
-    QTest::addColumn<QString>("essai");
-    QTest::addColumn<bool>("dotsOn");
-    QTest::addColumn<bool>("passOn");
-    QTest::addColumn<bool>("voirOn");
-    QTest::addColumn<QString>("question"); // "hidden", "ask" (the question line of the asked country) or the text
-    QTest::addColumn<QString>("paysAVoir"); // "hidden", "ask" (the asked country's text) or the text
+    transitions::addColumns(true);
+    transitions::addRows(true);
 
+    // Further moves, held to the rules alone.
     const QString n0 = QStringLiteral("essai n°"), n1 = QStringLiteral("essai n°1"), p1 = QStringLiteral("essai n° 1");
     const QString ask = QStringLiteral("ask"), hidden = QStringLiteral("hidden");
     const QString over = QStringLiteral("Le jeu est terminé."), fin = QStringLiteral("Fin");
     const Phase ns = Phase::NotStarted, as = Phase::Asking, sh = Phase::Showing, fi = Phase::Finished;
 
-    QTest::newRow("not started, dot") << "" << "dot" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
     QTest::newRow("not started, pass") << "" << "pass" << ns << 0 << 0 << 0 << n0 << true << false << false << hidden << hidden;
     QTest::newRow("not started, show") << "" << "show" << ns << 0 << 0 << 0 << n0 << true << false << false << hidden << hidden;
     QTest::newRow("not started, dot, pass") << "dot" << "pass" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
     QTest::newRow("not started, dot, show") << "dot" << "show" << ns << 1 << 0 << 0 << n0 << true << false << false << hidden << hidden;
-    QTest::newRow("first start") << "" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("first question, start") << "start" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("first question, right") << "start" << "right" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
-    QTest::newRow("first question, wrong") << "start" << "wrong" << as << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
-    QTest::newRow("first question, pass") << "start" << "pass" << as << 2 << 0 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("first question, show") << "start" << "show" << sh << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("answering, right") << "start right" << "right" << as << 3 << 0 << 2 << n1 << true << true << false << ask << ask;
     QTest::newRow("answering, show") << "start right" << "show" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, right on last") << "start pass*52" << "right" << fi << 54 << 0 << 1 << p1 << false << false << false << over << fin;
-    QTest::newRow("answering, wrong") << "start pass" << "wrong" << as << 3 << 1 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("answering, wrong on last") << "start pass*52" << "wrong" << fi << 53 << 1 << 0 << p1 << false << false << false << over << fin;
-    QTest::newRow("answering, lime dot") << "start right" << "settled" << as << 2 << 0 << 1 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, red dot") << "start wrong" << "settled" << as << 2 << 1 << 0 << n1 << true << true << false << ask << ask;
-    QTest::newRow("answering, pass") << "start pass" << "pass" << as << 3 << 0 << 0 << p1 << true << true << false << ask << ask;
-    QTest::newRow("answering, pass on last") << "start pass*52" << "pass" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
-    QTest::newRow("showing, show") << "start show" << "show" << sh << 3 << 2 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("showing, show on last") << "start show*52" << "show" << fi << 54 << 53 << 0 << n0 << false << false << false << hidden << hidden;
-    QTest::newRow("showing, pass") << "start show" << "pass" << sh << 3 << 1 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("showing, pass on last") << "start show pass*51" << "pass" << fi << 53 << 1 << 0 << n0 << false << false << false << hidden << fin;
     QTest::newRow("showing, dot") << "start show" << "dot" << sh << 2 << 1 << 0 << n0 << false << true << true << hidden << ask;
-    QTest::newRow("answering, restart") << "start right wrong" << "start" << as << 1 << 0 << 0 << n1 << true << true << true << ask << ask;
-    QTest::newRow("showing, restart") << "start show show" << "start" << as << 1 << 0 << 0 << n0 << true << true << true << ask << ask;
-    QTest::newRow("finished, restart") << "start pass*53" << "start" << as << 1 << 0 << 0 << p1 << true << true << true << ask << ask;
-    QTest::newRow("finished, dot") << "start pass*53" << "dot" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
     QTest::newRow("finished, pass") << "start pass*53" << "pass" << fi << 53 << 0 << 0 << p1 << false << false << false << over << fin;
     // A wrong last answer leaves rang on the last position: the game is still over.
     QTest::newRow("finished by a wrong last answer, show") << "start pass*52 wrong" << "show" << fi << 53 << 1 << 0 << p1 << false << false << false << over << fin;
@@ -378,7 +343,7 @@ void TestRules::clockSeedsEveryStart()
 {
     // Without a test's seeds the clock seeds every start: two starts draw two orders (the same
     // one twice would have one chance in 53!).
-    RecordingBoard board(quiz::designCountries());
+    RecordingBoard board(quiz::editionCountries(quiz::Edition::Africa1993));
     quiz::Quiz q(board);
     q.FormCreate();
     q.re_commencerClick();
