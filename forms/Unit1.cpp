@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "DotNavigator.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "accessible.h"
 #include "colours.h"
 #include "fonts.h"
 #include "log.h"
@@ -76,6 +78,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 {
     if (!Form1)
         Form1 = this;
+    toolkit::installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quelmar"));
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -222,7 +225,7 @@ void TForm1::buildControls()
     Rejouer1 = PopupMenu1->addAction(QStringLiteral("Rejouer les pays manqués"));
     Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
     Rejouer1->setEnabled(false);
-    connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); });
+    connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); followGame(); });
     PopupMenu1->addSeparator();
     auto *editions = new QActionGroup(this);
     Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
@@ -235,6 +238,25 @@ void TForm1::buildControls()
     }
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+
+    // Answers from the keyboard, after the practice and before the editions.
+    Clavier1 = new QAction(QStringLiteral("Répondre au clavier"), this);
+    Clavier1->setObjectName(QStringLiteral("Clavier1"));
+    Clavier1->setCheckable(true);
+    PopupMenu1->insertAction(PopupMenu1->actions().at(PopupMenu1->actions().indexOf(Rejouer1) + 1), Clavier1);
+    keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
+    Clavier1->setChecked(savedKeyboardAnswers());
+    keys_->setOn(Clavier1->isChecked());
+    connect(Clavier1, &QAction::toggled, this, &TForm1::chooseKeyboardAnswers);
+
+    // For screen readers: the pictures, the legend's dots, the counters' captions.
+    Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
+    Logo->setAccessibleName(QStringLiteral("Logo de Quelmar (à propos)"));
+    Shape1->setAccessibleName(QStringLiteral("Point blanc"));
+    Shape3->setAccessibleName(QStringLiteral("Point vert"));
+    Shape4->setAccessibleName(QStringLiteral("Point rouge"));
+    Nbrerreur->setAccessibleDescription(messageerreur->caption().trimmed());
+    Nbrreussi->setAccessibleDescription(messagereussi->caption().trimmed());
     showEditionControls();
 }
 
@@ -330,6 +352,8 @@ void TForm1::showEditionControls()
     names_[quiz::kSouthSudan]->setVisible(today);
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
     (today ? AfriqueToday : Afrique1993)->setChecked(true);
+    for (int n = 1; n <= quiz::kMaxCountry; ++n)
+        nameDot(n);
 }
 
 void TForm1::setEdition(quiz::Edition edition)
@@ -339,6 +363,7 @@ void TForm1::setEdition(quiz::Edition edition)
     game_->useEdition(edition);
     showMap();
     showEditionControls();
+    followGame();
 }
 
 void TForm1::chooseEdition(quiz::Edition edition)
@@ -353,6 +378,48 @@ void TForm1::chooseEdition(quiz::Edition edition)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qCWarning(lcQuelmar, "cannot remember the edition in %s", qUtf8Printable(settings.fileName()));
+}
+
+// --- keyboard answers -------------------------------------------------------
+
+namespace {
+constexpr char kKeyboardKey[] = "keyboardAnswers";
+}
+
+bool TForm1::savedKeyboardAnswers()
+{
+    const QString value = settingsFile().value(QLatin1String(kKeyboardKey)).toString();
+    return value == QLatin1String("true");
+}
+
+void TForm1::chooseKeyboardAnswers(bool on)
+{
+    keys_->setOn(on);
+    followGame();
+    QSettings settings = settingsFile();
+    settings.setValue(QLatin1String(kKeyboardKey), on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void TForm1::followGame()
+{
+    keys_->follow(game_->phase() == quiz::Phase::Asking);
+}
+
+// What a screen reader hears of a dot: nothing of its country until the board shows it, then
+// its name and what the legend says of its colour.
+void TForm1::nameDot(int n)
+{
+    TShape *d = dot(n);
+    const QColor fill = d->brushColor();
+    QString name = QStringLiteral("Point");
+    if (fill != Qt::white || !names_[std::size_t(n)]->isHidden()) {
+        name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+        if (fill == colours::lime)
+            name += QStringLiteral(", ") + Label2->caption().trimmed();
+        else if (fill == colours::red)
+            name += QStringLiteral(", ") + Label3->caption().trimmed();
+    }
+    d->setAccessibleName(name);
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -489,18 +556,24 @@ TLabel *TForm1::nameLabel(int n) const
 
 void TForm1::setDotColour(int country, quiz::Rgb colour)
 {
-    if (TShape *d = dot(country))
+    if (TShape *d = dot(country)) {
         d->setBrushColor(toColour(colour));
+        nameDot(country);
+    }
 }
 
 void TForm1::setNameShown(int country, bool shown)
 {
-    if (TLabel *l = nameLabel(country))
+    if (TLabel *l = nameLabel(country)) {
         l->setVisible(shown);
+        nameDot(country);
+    }
 }
 
 void TForm1::setDotsEnabled(bool enabled)
 {
+    if (!enabled)
+        keys_->release();
     for (int n : game_->boardCountries())
         if (TShape *d = dot(n))
             d->setEnabled(enabled);

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class DotNavigator;
 class QAction;
 class QMenu;
 class TButton;
@@ -35,6 +36,7 @@ public:
     }
     // The edition the user chose last, from the settings; the design's when there is none.
     static quiz::Edition savedEdition();
+    static bool savedKeyboardAnswers(); // "Répondre au clavier", off by default
 
     quiz::Edition edition() const { return game_->edition(); }
     // The map, the logo and the close glyph drawn for the screen's pixel ratio (again when it changed).
@@ -67,13 +69,15 @@ public:
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
+    QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
+    DotNavigator *keys() const { return keys_; }
 
     // Event handlers.
     void FormCreate();
-    void re_commencerClick() { game_->re_commencerClick(); }
-    void spMouseUp(int country) { game_->spMouseUp(country); }
-    void boutonPasseClick() { game_->boutonPasseClick(); }
-    void boutonVoirClick() { game_->boutonVoirClick(); }
+    void re_commencerClick() { game_->re_commencerClick(); followGame(); }
+    void spMouseUp(int country) { game_->spMouseUp(country); followGame(); }
+    void boutonPasseClick() { game_->boutonPasseClick(); followGame(); }
+    void boutonVoirClick() { game_->boutonVoirClick(); followGame(); }
     void Aide1Click();
     void Label4Click();
     void LogoClick();
@@ -114,11 +118,15 @@ private:
     void chooseEdition(quiz::Edition edition);
     void showEditionControls();
     void showMap();
+    void followGame(); // the keyboard's answers follow the game's phase
+    void nameDot(int n); // what a screen reader hears of a dot
+    void chooseKeyboardAnswers(bool on);
 
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
     std::unique_ptr<quiz::Quiz> game_;
+    DotNavigator *keys_ = nullptr;
 };
 
 extern TForm1 *Form1;

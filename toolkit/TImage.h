@@ -14,6 +14,8 @@ public:
 
     const QImage &picture() const { return picture_; }
     void setPicture(const QImage &picture); // takes the picture's size
+    bool isClickable() const { return receivers(SIGNAL(clicked())) > 0; }
+    void click() { emit clicked(); }
 
 signals:
     void clicked(); // left press and release both inside the picture

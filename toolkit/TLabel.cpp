@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QString &caption,
                const QFont &font, QColor textColour, std::optional<QColor> box)
@@ -21,7 +23,8 @@ void TLabel::setCaption(const QString &caption)
 {
     if (caption == caption_ && !lines_.empty())
         return;
-    caption_ = caption;
+    const bool first = lines_.empty();
+    const QString before = std::exchange(caption_, caption);
     lines_.clear();
     // QStaticText underlines only the first run of glyphs of an underlined font; the label draws
     // the underline itself, under the whole line.
@@ -35,6 +38,14 @@ void TLabel::setCaption(const QString &caption)
     }
     fitToText();
     update();
+    // A screen reader speaks the new text (the question line above all); nothing is sent while
+    // none listens.
+    if (!first && before != caption_) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleTextUpdateEvent changed(this, 0, before, caption_);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TLabel::setFontColour(QColor colour)

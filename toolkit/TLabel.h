@@ -23,6 +23,9 @@ public:
     void setCaption(const QString &caption);
     QColor fontColour() const { return colour_; }
     void setFontColour(QColor colour); // repaints only when the colour changes
+    // A label that reacts to clicks is a link; a screen reader can follow it too.
+    bool isLink() const { return receivers(SIGNAL(clicked())) > 0; }
+    void click() { emit clicked(); }
 
 signals:
     void clicked();    // left press and release both inside the label

@@ -21,6 +21,12 @@ void TShape::setBrushColor(QColor colour)
     update(0, 4, kWidth, kWidth);
 }
 
+void TShape::click()
+{
+    if (isEnabled())
+        emit mouseUp(this);
+}
+
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -33,8 +39,8 @@ void TShape::paintEvent(QPaintEvent *)
 void TShape::mouseReleaseEvent(QMouseEvent *event)
 {
     // A left press holds the mouse, so this fires for the pressed dot wherever the release is.
-    if (event->button() == Qt::LeftButton && isEnabled())
-        emit mouseUp(this);
+    if (event->button() == Qt::LeftButton)
+        click();
 }
 
 void TShape::changeEvent(QEvent *event)

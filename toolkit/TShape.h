@@ -15,6 +15,10 @@ public:
 
     QColor brushColor() const { return fill_; }
     void setBrushColor(QColor colour);
+    // What a left click does, from the keyboard or a screen reader: nothing while disabled.
+    void click();
+    // A dot that answers; the legend's only show a colour.
+    bool isClickable() const { return receivers(SIGNAL(mouseUp(TShape*))) > 0; }
 
 signals:
     // Left-button release; the window routes the other buttons by pointer position.
