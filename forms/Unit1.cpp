@@ -471,13 +471,13 @@ void TForm1::Label4Click()
 void TForm1::LogoClick()
 {
     if (Form2)
-        Form2->showAbout();
+        Form2->showAbout(this);
 }
 
 void TForm1::Button1Click()
 {
     if (Form2)
-        Form2->showAbout();
+        Form2->showAbout(this);
 }
 
 // --- mouse and keyboard -----------------------------------------------------

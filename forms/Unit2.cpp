@@ -9,6 +9,7 @@
 #include "shell.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <cstring>
 
@@ -79,8 +80,12 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-void TForm2::showAbout()
+void TForm2::showAbout(QWidget *owner)
 {
+    if (owner && owner->windowHandle()) {
+        winId(); // the window's handle, made before the first show
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
     show();
     raise();
     activateWindow();

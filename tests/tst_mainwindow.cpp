@@ -135,7 +135,8 @@ void TestMainWindow::initialState()
     QStringList entries;
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "-", "Afrique de 1993 à 2011 (53 pays)",
+    QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Répondre au clavier", "-",
+                                   "Afrique de 1993 à 2011 (53 pays)",
                                    "Afrique d'aujourd'hui (54 pays)"}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
