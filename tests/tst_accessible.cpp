@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told, read through Qt's accessibility layer without D-Bus: the roles
+// and names of the windows, labels, dots, buttons and links in every phase of a game, that no
+// object shown names a country the board hides, and that a new question is announced.
+#include "harness.h"
+#include "TImage.h"
+#include "settings.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+
+// Qt's own switch for "a screen reader listens", as its tests use it: no D-Bus here.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using harness::Windows;
+
+namespace {
+
+// The events the program sends, kept with the name and text of their object at that moment.
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+    QString name;
+    QString inserted;
+};
+QList<Heard> heard;
+
+void listen(QAccessibleEvent *event)
+{
+    Heard h{event->type(), event->object(), {}, {}};
+    if (QAccessibleInterface *iface = event->accessibleInterface())
+        h.name = iface->text(QAccessible::Name);
+    if (event->type() == QAccessible::TextUpdated)
+        h.inserted = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+    heard.append(h);
+}
+
+QAccessibleInterface *of(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+QString nameOf(QObject *o) { return of(o)->text(QAccessible::Name); }
+
+QStringList actionsOf(QObject *o)
+{
+    QAccessibleActionInterface *a = of(o)->actionInterface();
+    return a ? a->actionNames() : QStringList();
+}
+
+void press(QObject *o)
+{
+    of(o)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Every object of a window's tree that a screen reader would find on screen, with all it says.
+void showing(QAccessibleInterface *iface, QList<QPair<QAccessibleInterface *, QString>> &out)
+{
+    if (iface->state().invisible)
+        return;
+    QString said = iface->text(QAccessible::Name) + QLatin1Char('\n') + iface->text(QAccessible::Description)
+                   + QLatin1Char('\n') + iface->text(QAccessible::Value) + QLatin1Char('\n') + iface->text(QAccessible::Help);
+    if (QAccessibleTextInterface *t = iface->textInterface())
+        said += QLatin1Char('\n') + t->text(0, t->characterCount());
+    out.append({iface, said});
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface *child = iface->child(i))
+            showing(child, out);
+}
+
+} // namespace
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        harness::quietPlatform();
+        QAccessible::installUpdateHandler(listen);
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+    }
+    void init() { heard.clear(); }
+
+    void windowsAndControls();
+    void dotsInEveryPhase_data();
+    void dotsInEveryPhase();
+    void questionAnnounced();
+    void links();
+};
+
+// The windows, the labels, the buttons with their letters, the pictures and the counters.
+void TestAccessible::windowsAndControls()
+{
+    Windows w;
+    TForm1 &f = w.f();
+    QCOMPARE(of(&f)->role(), QAccessible::Window);
+    QCOMPARE(nameOf(&f), QStringLiteral("Quelmar"));
+    QCOMPARE(of(w.form2.get())->role(), QAccessible::Window);
+    QCOMPARE(nameOf(w.form2.get()), QStringLiteral("Auteur"));
+
+    for (TLabel *l : f.findChildren<TLabel *>()) {
+        QAccessibleInterface *iface = of(l);
+        QCOMPARE(iface->role(), l == f.Label4 ? QAccessible::Link : QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), l->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), l->caption());
+    }
+    QCOMPARE(of(f.Nbrerreur)->text(QAccessible::Description), QStringLiteral("Nombre d'erreurs :"));
+    QCOMPARE(of(f.Nbrreussi)->text(QAccessible::Description), QStringLiteral("Nombre de bonnes réponses :"));
+
+    const QList<QPair<TButton *, QStringList>> buttons{
+        {f.re_commencer, {"Commencer", "Alt+C"}}, {f.boutonPasse, {"Je passe", "Alt+P"}},
+        {f.boutonVoir, {"Voir ---->", "Alt+V"}}, {f.BitBtn1, {"Fermer", "Alt+F"}},
+        {f.Button1, {"À propos...", ""}}, {w.form2->Button1, {"Retour", "Alt+R"}}};
+    for (const auto &[button, said] : buttons) {
+        QAccessibleInterface *iface = of(button);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), said[0]);
+        QCOMPARE(iface->text(QAccessible::Accelerator), said[1]);
+        QAccessibleActionInterface *a = iface->actionInterface();
+        QCOMPARE(a->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(a->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 said[1].isEmpty() ? QStringList() : QStringList{said[1]});
+    }
+    QVERIFY(of(f.boutonPasse)->state().disabled);
+    QVERIFY(of(f.re_commencer)->state().focused);
+
+    // Pressing through the screen reader is pressing the button; a disabled one does nothing.
+    press(f.boutonPasse);
+    QCOMPARE(w.game().phase(), quiz::Phase::NotStarted);
+    press(f.re_commencer);
+    QCOMPARE(w.game().phase(), quiz::Phase::Asking);
+    QCOMPARE(nameOf(f.re_commencer), QStringLiteral("Recommencer"));
+
+    QCOMPARE(of(f.Image1)->role(), QAccessible::Graphic);
+    QCOMPARE(nameOf(f.Image1), QStringLiteral("Carte de l'Afrique"));
+    QCOMPARE(actionsOf(f.Image1).count(QAccessibleActionInterface::pressAction()), 0);
+    QCOMPARE(actionsOf(f.Logo).value(0), QAccessibleActionInterface::pressAction());
+    press(f.Logo);
+    QVERIFY(w.form2->isVisible());
+    for (TShape *legend : {f.Shape1, f.Shape3, f.Shape4}) {
+        QCOMPARE(of(legend)->role(), QAccessible::Graphic);
+        QVERIFY(nameOf(legend).startsWith(QLatin1String("Point ")));
+    }
+    // The keyboard's entry is a checkable item of the menu, by its words.
+    QCOMPARE(f.Clavier1->text(), QStringLiteral("Répondre au clavier"));
+}
+
+void TestAccessible::dotsInEveryPhase_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<quiz::Edition>("edition");
+    QTest::newRow("not started") << "" << quiz::Edition::Africa1993;
+    QTest::newRow("first question") << "start" << quiz::Edition::Africa1993;
+    QTest::newRow("answering") << "start right wrong pass right wrong" << quiz::Edition::Africa1993;
+    QTest::newRow("showing") << "start show show show" << quiz::Edition::Africa1993;
+    QTest::newRow("finished") << "start right wrong pass*50 right" << quiz::Edition::Africa1993;
+    QTest::newRow("today, answering") << "start wrong right wrong" << quiz::Edition::Today;
+}
+
+// Each dot is a button whose name tells its country only once the board shows it; nothing on
+// screen names a country whose name is hidden, but for the question.
+void TestAccessible::dotsInEveryPhase()
+{
+    QFETCH(QString, script);
+    QFETCH(quiz::Edition, edition);
+    Windows w;
+    w.f().setEdition(edition);
+    harness::run(w, script);
+    const quiz::Quiz &g = w.game();
+    const QColor lime(0, 255, 0);
+    QStringList hidden;
+    for (int n : g.boardCountries()) {
+        TShape *dot = w.dot(n);
+        QAccessibleInterface *iface = of(dot);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(iface->state().disabled, !dot->isEnabled());
+        const QString caption = w.name(n)->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+        QString expected = QStringLiteral("Point");
+        if (dot->brushColor() == lime)
+            expected = caption + QStringLiteral(", bonne réponse");
+        else if (dot->brushColor() == Qt::red)
+            expected = caption + QStringLiteral(", réponse donnée par l'ordinateur");
+        else if (w.name(n)->isVisible())
+            expected = caption;
+        QCOMPARE(iface->text(QAccessible::Name), expected);
+        QVERIFY(iface->text(QAccessible::Description).isEmpty());
+        // A country found is the player's: its dot names it, though its label stays hidden.
+        if (!w.name(n)->isVisible() && dot->brushColor() != lime)
+            hidden << caption << QString::fromStdString(g.pays[std::size_t(n)]);
+    }
+    // A hidden name: on no object shown, the question line and the country's text beside
+    // "Voir" (which the board shows as well) apart.
+    QList<QPair<QAccessibleInterface *, QString>> objects;
+    showing(of(&w.f()), objects);
+    QVERIFY(objects.size() > 60);
+    for (const auto &[iface, said] : objects) {
+        if (iface->object() == w.f().question || iface->object() == w.f().pays_a_voir)
+            continue;
+        for (const QString &line : said.split(QLatin1Char('\n')))
+            for (const QString &name : hidden)
+                QVERIFY2(line != name && !line.startsWith(name + QLatin1Char(',')) && !line.contains(name + QLatin1String(" ?")),
+                         qPrintable(QStringLiteral("%1 says \"%2\"").arg(iface->object()->objectName(), line)));
+    }
+}
+
+// The question line, its text and its name, is announced when it changes.
+void TestAccessible::questionAnnounced()
+{
+    Windows w;
+    TForm1 &f = w.f();
+    auto announced = [&](const QString &text) {
+        bool name = false, inserted = false;
+        for (const Heard &h : heard) {
+            if (h.object != f.question)
+                continue;
+            name |= h.type == QAccessible::NameChanged && h.name == text;
+            inserted |= h.type == QAccessible::TextUpdated && h.inserted == text;
+        }
+        return name && inserted;
+    };
+    w.press(f.re_commencer);
+    QVERIFY(announced(f.question->caption()));
+    QVERIFY(f.question->caption().startsWith(QStringLiteral("Où ")));
+    for (const char *step : {"right", "wrong", "pass"}) {
+        heard.clear();
+        harness::run(w, QString::fromLatin1(step));
+        QVERIFY2(announced(f.question->caption()), step);
+    }
+    // The counters too.
+    heard.clear();
+    harness::run(w, QStringLiteral("right"));
+    QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+        return h.object == f.Nbrreussi && h.type == QAccessible::NameChanged && h.name == QLatin1String("2");
+    }));
+    // A dot's own name changes are told: the one just found.
+    heard.clear();
+    const int c = w.asked();
+    press(w.dot(c));
+    QCOMPARE(w.game().nbr_reussites, 3);
+    QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+        return h.object == w.dot(c) && h.type == QAccessible::NameChanged && h.name.endsWith(QStringLiteral(", bonne réponse"));
+    }));
+}
+
+// The three links are links, and following one does what its click does.
+void TestAccessible::links()
+{
+    Windows w;
+    harness::OpenRecorder opened;
+    TForm2 &about = *w.form2;
+    for (TLabel *link : {w.f().Label4, about.Label2, about.Label8}) {
+        QCOMPARE(of(link)->role(), QAccessible::Link);
+        QVERIFY(of(link)->state().linked);
+        press(link);
+    }
+    QCOMPARE(opened.calls.size(), 3);
+    QCOMPARE(opened.calls[1].owner, static_cast<QWidget *>(&about));
+    QVERIFY(opened.calls[1].target.startsWith(QLatin1String("mailto:")));
+    QCOMPARE(opened.calls[2].target, QString::fromUtf8(settings::kMapCreditAddress));
+    for (TLabel *plain : {about.Label1, about.Label7})
+        QCOMPARE(of(plain)->role(), QAccessible::StaticText);
+}
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
