@@ -109,8 +109,10 @@ void TestAccessible::windowsAndControls()
     for (TLabel *l : f.findChildren<TLabel *>()) {
         QAccessibleInterface *iface = of(l);
         QCOMPARE(iface->role(), l == f.Label4 ? QAccessible::Link : QAccessible::StaticText);
-        QCOMPARE(iface->text(QAccessible::Name), l->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
-        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), l->caption());
+        // Shown, its caption; hidden, nothing (the names the map hides among them).
+        const QString caption = l->isHidden() ? QString() : l->caption();
+        QCOMPARE(iface->text(QAccessible::Name), QString(caption).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
+        QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), caption);
     }
     QCOMPARE(of(f.Nbrerreur)->text(QAccessible::Description), QStringLiteral("Nombre d'erreurs :"));
     QCOMPARE(of(f.Nbrreussi)->text(QAccessible::Description), QStringLiteral("Nombre de bonnes réponses :"));
@@ -133,11 +135,21 @@ void TestAccessible::windowsAndControls()
     QVERIFY(of(f.re_commencer)->state().focused);
 
     // Pressing through the screen reader is pressing the button; a disabled one does nothing.
-    press(f.boutonPasse);
+    press(f.boutonVoir);
     QCOMPARE(w.game().phase(), quiz::Phase::NotStarted);
     press(f.re_commencer);
+    press(f.boutonVoir);
+    QCOMPARE(w.game().nbr_erreurs, 1);
+    press(f.re_commencer);
     QCOMPARE(w.game().phase(), quiz::Phase::Asking);
+    QCOMPARE(w.game().nbr_erreurs, 0);
     QCOMPARE(nameOf(f.re_commencer), QStringLiteral("Recommencer"));
+    // The names hidden by the start say nothing any more, and say so.
+    QVERIFY(nameOf(w.name(1)).isEmpty());
+    QVERIFY(nameOf(f.question).startsWith(QStringLiteral("Où ")));
+    QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+        return h.object == w.name(1) && h.type == QAccessible::NameChanged && h.name.isEmpty();
+    }));
 
     QCOMPARE(of(f.Image1)->role(), QAccessible::Graphic);
     QCOMPARE(nameOf(f.Image1), QStringLiteral("Carte de l'Afrique"));

@@ -40,12 +40,28 @@ void TLabel::setCaption(const QString &caption)
     update();
     // A screen reader speaks the new text (the question line above all); nothing is sent while
     // none listens.
-    if (!first && before != caption_) {
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
+    if (!first && before != caption_ && !isHidden()) {
+        tellRenamed();
         QAccessibleTextUpdateEvent changed(this, 0, before, caption_);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void TLabel::tellRenamed()
+{
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void TLabel::showEvent(QShowEvent *)
+{
+    if (!lines_.empty())
+        tellRenamed();
+}
+
+void TLabel::hideEvent(QHideEvent *)
+{
+    tellRenamed();
 }
 
 void TLabel::setFontColour(QColor colour)

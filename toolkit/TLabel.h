@@ -36,9 +36,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     void fitToText();
+    void tellRenamed(); // a screen reader hears the name only while the label shows
 
     QString caption_;
     std::vector<QStaticText> lines_;

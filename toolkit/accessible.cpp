@@ -58,7 +58,9 @@ public:
     }
 };
 
-// A label: static text, or a link when it reacts to clicks; its name and text are its caption.
+// A label: static text, or a link when it reacts to clicks; its name and text are its caption,
+// while it is shown. A hidden one says nothing: the hidden names of the map stay unknown to
+// whoever reads the whole tree.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(TLabel *label)
@@ -76,7 +78,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return givenName(label(), spoken(label()->caption()));
+            return label()->isHidden() ? QString() : givenName(label(), spoken(label()->caption()));
         if (t == QAccessible::Description)
             return label()->accessibleDescription();
         if (t == QAccessible::Value && label()->isLink())
@@ -114,12 +116,13 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return label()->caption().mid(start, end - start); }
-    int characterCount() const override { return int(label()->caption().size()); }
+    QString said() const { return label()->isHidden() ? QString() : label()->caption(); }
+    QString text(int start, int end) const override { return said().mid(start, end - start); }
+    int characterCount() const override { return int(said().size()); }
     QRect characterRect(int offset) const override
     {
         // One line is enough for a screen magnifier to follow.
-        const QString caption = label()->caption();
+        const QString caption = said();
         if (offset < 0 || offset >= caption.size() || caption.contains(QLatin1Char('\r')))
             return {};
         const QFontMetrics fm(label()->font());
