@@ -4,6 +4,8 @@
 //   QUELMAR_STORM_SEED=<seed> QUELMAR_STORM_EVENTS=<n> tst_storm     replays up to event n
 //   QUELMAR_STORM_LONG=1 tst_storm                                   5,000,000 events
 #include "harness.h"
+#include "DotNavigator.h"
+#include "TFocusRing.h"
 #include "TImage.h"
 #include "settings.h"
 #include "shell.h"
@@ -255,7 +257,10 @@ QString Storm::key()
         win = focus;
     static constexpr int kKeys[] = {Qt::Key_C, Qt::Key_P, Qt::Key_V, Qt::Key_V, Qt::Key_R, Qt::Key_A, Qt::Key_Tab,
                                     Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-                                    Qt::Key_Escape, Qt::Key_F1, Qt::Key_F1, Qt::Key_Menu, Qt::Key_Down};
+                                    Qt::Key_Escape, Qt::Key_F1, Qt::Key_F1, Qt::Key_Menu, Qt::Key_Down,
+                                    // the keyboard's answers
+                                    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                                    Qt::Key_Right, Qt::Key_Up, Qt::Key_Return, Qt::Key_Space};
     static constexpr Qt::KeyboardModifiers kMods[] = {Qt::NoModifier, Qt::NoModifier, Qt::AltModifier,
                                                       Qt::ShiftModifier, Qt::ControlModifier};
     int k = kKeys[pick(std::size(kKeys))];
@@ -364,6 +369,27 @@ QString Storm::broken()
         ++visits[QStringLiteral("entered: popup menu")];
     popupShown_ = popup;
 
+    // Keyboard answers: the ring is on the dot that has the focus, only while the entry is on
+    // and a country is asked; off, no dot ever takes the focus.
+    const bool keyboard = f.Clavier1->isChecked();
+    auto *focusDot = qobject_cast<TShape *>(QApplication::focusWidget());
+    if (focusDot && !f.countryOf(focusDot))
+        focusDot = nullptr;
+    const TFocusRing *ring = f.keys()->ring();
+    const bool ringShown = ring && ring->isVisible();
+    if (f.keys()->isOn() != keyboard)
+        return QStringLiteral("the keyboard entry reads %1 but the keys are %2").arg(keyboard).arg(f.keys()->isOn());
+    if (focusDot && (!keyboard || g.phase() != quiz::Phase::Asking))
+        return QStringLiteral("dot %1 has the focus with the entry %2 in phase %3")
+            .arg(focusDot->objectName()).arg(keyboard).arg(int(g.phase()));
+    if (ringShown != (focusDot != nullptr))
+        return QStringLiteral("the ring is %1 while %2 has the focus").arg(ringShown ? "shown" : "hidden",
+                                                                         focusDot ? qPrintable(focusDot->objectName()) : "no dot");
+    if (ringShown && ring->geometry().center() != focusDot->geometry().topLeft() + QPoint(4, 8))
+        return QStringLiteral("the ring is not around %1").arg(focusDot->objectName());
+    if (focusDot)
+        ++visits[QStringLiteral("effect: a dot holds the focus")];
+
     const QString state = stateName();
     if (state != lastState_)
         ++visits[QStringLiteral("entered: ") + state];
@@ -448,6 +474,9 @@ void TestStorm::storm()
     for (std::uint64_t round = 0; done < events; ++round) {
         Windows w;
         const auto controls = w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size();
+        // Every other round with the keyboard's answers on; the storm's menu choices switch it too.
+        if (round % 2 == 0)
+            w.f().Clavier1->setChecked(true);
         Storm storm(seed + round, w);
         for (std::uint64_t i = 0; i < kRound && done < events; ++i, ++done) {
             const QString e = storm.step();
@@ -477,7 +506,8 @@ void TestStorm::storm()
         for (const char *s : {"entered: not started", "entered: first question", "entered: answering",
                               "entered: showing", "entered: About shown", "entered: About hidden",
                               "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing",
-                              "entered: a practice game", "entered: today's edition", "entered: the design's edition"})
+                              "entered: a practice game", "entered: today's edition", "entered: the design's edition",
+                              "effect: a dot holds the focus"})
             QVERIFY2(visits.count(QString::fromUtf8(s)), s);
         long ends = 0;
         for (const auto &[k, v] : visits)

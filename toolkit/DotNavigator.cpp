@@ -11,7 +11,7 @@
 #include <limits>
 
 DotNavigator::DotNavigator(QWidget *board, QVector<TShape *> dots)
-    : QObject(board), board_(board), dots_(std::move(dots))
+    : QObject(board), board_(board), dots_(std::move(dots)), ring_(new TFocusRing(board))
 {
     for (TShape *d : dots_)
         d->installEventFilter(this);
@@ -109,8 +109,7 @@ void DotNavigator::release()
         d->setFocusPolicy(Qt::NoFocus);
     if (auto *focus = qobject_cast<TShape *>(board_->focusWidget()); focus && dots_.contains(focus))
         board_->setFocus(Qt::OtherFocusReason);
-    if (ring_)
-        ring_->ring(nullptr);
+    ring_->ring(nullptr);
 }
 
 void DotNavigator::moveTo(TShape *dot)
@@ -127,14 +126,7 @@ void DotNavigator::moveTo(TShape *dot)
 void DotNavigator::showRing()
 {
     const bool shown = on_ && asking_ && current_ && current_->hasFocus();
-    if (!shown) {
-        if (ring_)
-            ring_->ring(nullptr);
-        return;
-    }
-    if (!ring_)
-        ring_ = new TFocusRing(board_);
-    ring_->ring(current_);
+    ring_->ring(shown ? current_.data() : nullptr);
 }
 
 bool DotNavigator::eventFilter(QObject *watched, QEvent *event)

@@ -47,7 +47,7 @@ private:
 
     QWidget *board_;
     QVector<TShape *> dots_;
-    TFocusRing *ring_ = nullptr; // made the first time it is needed
+    TFocusRing *ring_; // hidden until it marks a dot
     QPointer<TShape> current_;
     bool on_ = false;
     bool asking_ = false;
