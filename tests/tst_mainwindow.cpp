@@ -167,6 +167,7 @@ void TestMainWindow::stackingOrder()
     names({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54});
     expected << QStringLiteral("Label4");
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
+    expected << QStringLiteral("anneau"); // the keyboard's focus ring, raised over all when shown
 
     Windows w;
     QStringList actual;
