@@ -6,6 +6,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "choices.h"
 #include "colours.h"
 #include "fonts.h"
 #include "log.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstring>
 
@@ -73,7 +73,7 @@ QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCol
 
 TForm1::TForm1(QWidget *parent, Pictures pictures)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      game_(std::make_unique<quiz::Quiz>(*this, savedEdition(), RegionMenu::saved()))
+      game_(std::make_unique<quiz::Quiz>(*this, savedEdition(), choices::region()))
 {
     if (!Form1)
         Form1 = this;
@@ -286,41 +286,9 @@ bool TForm1::event(QEvent *event)
 
 // --- editions ---------------------------------------------------------------
 
-namespace {
-
-constexpr char kEditionKey[] = "edition";
-constexpr char kDesignValue[] = "1993-2011";
-constexpr char kTodayValue[] = "today";
-
-QSettings settingsFile()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
-}
-
-} // namespace
-
 quiz::Edition TForm1::savedEdition()
 {
-    const QSettings settings = settingsFile();
-    if (settings.status() != QSettings::NoError) {
-        qCWarning(lcQuelmar, "ignoring the settings in %s: %s", qUtf8Printable(settings.fileName()),
-                  settings.status() == QSettings::AccessError ? "unreadable" : "not a settings file");
-        return quiz::Edition::Africa1993;
-    }
-    const QVariant value = settings.value(QLatin1String(kEditionKey));
-    if (!value.isValid()) {
-        // A first run, or a file of other settings; one with nothing readable is worth a word.
-        if (settings.allKeys().isEmpty() && QFileInfo(settings.fileName()).size() > 0)
-            qCWarning(lcQuelmar, "ignoring the settings in %s: not a settings file", qUtf8Printable(settings.fileName()));
-        return quiz::Edition::Africa1993;
-    }
-    const QString name = value.toString();
-    if (name == QLatin1String(kTodayValue))
-        return quiz::Edition::Today;
-    if (name != QLatin1String(kDesignValue))
-        qCWarning(lcQuelmar, "ignoring the edition \"%s\" in %s: it names none",
-                  qUtf8Printable(name.left(40)), qUtf8Printable(settings.fileName()));
-    return quiz::Edition::Africa1993;
+    return choices::edition();
 }
 
 // South Sudan's dot and name exist in both editions, since no control is made during play,
@@ -350,13 +318,7 @@ void TForm1::chooseEdition(quiz::Edition edition)
     if (edition == this->edition())
         return; // nothing changes, nothing is written
     setEdition(edition);
-    // Remembered for the next run; a file that cannot be written loses only that.
-    QSettings settings = settingsFile();
-    settings.setValue(QLatin1String(kEditionKey),
-                      QLatin1String(edition == quiz::Edition::Today ? kTodayValue : kDesignValue));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcQuelmar, "cannot remember the edition in %s", qUtf8Printable(settings.fileName()));
+    choices::setEdition(edition); // a file that cannot be written loses only the remembering
 }
 
 // --- regions ----------------------------------------------------------------
@@ -367,7 +329,7 @@ void TForm1::chooseRegion(quiz::Region region)
         return; // nothing changes, nothing is written
     game_->useRegion(region);
     Region1->showChoice(edition(), region);
-    RegionMenu::save(region);
+    choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 
 // --- handlers ---------------------------------------------------------------

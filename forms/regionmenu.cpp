@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "regionmenu.h"
 
-#include "log.h"
-
 #include <QAction>
 #include <QActionGroup>
-#include <QSettings>
 
 namespace {
 
@@ -50,32 +47,4 @@ void RegionMenu::showChoice(quiz::Edition edition, quiz::Region region)
     for (quiz::Region r : quiz::kRegions)
         entry(r)->setText(QStringLiteral("%1 (%2 pays)").arg(name(r)).arg(quiz::regionCountries(r, edition).size()));
     entry(region)->setChecked(true);
-}
-
-namespace {
-QSettings settingsFile()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
-}
-} // namespace
-
-quiz::Region RegionMenu::saved()
-{
-    const QSettings settings = settingsFile();
-    const QVariant value = settings.value(QStringLiteral("region"));
-    if (!value.isValid())
-        return quiz::Region::All;
-    const QByteArray key = value.toString().toUtf8();
-    if (const auto region = quiz::regionFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
-        return *region;
-    qCWarning(lcQuelmar, "ignoring the region \"%s\" in %s: it names none", key.left(40).constData(),
-              qUtf8Printable(settings.fileName()));
-    return quiz::Region::All;
-}
-
-void RegionMenu::save(quiz::Region region)
-{
-    QSettings settings = settingsFile();
-    const std::string_view key = quiz::regionKey(region);
-    settings.setValue(QStringLiteral("region"), QString::fromLatin1(key.data(), qsizetype(key.size())));
 }

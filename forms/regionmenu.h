@@ -23,10 +23,6 @@ public:
     // The region's name as the menu gives it, without its count.
     static QString name(quiz::Region region);
 
-    // The region remembered in the settings; the whole continent when none is.
-    static quiz::Region saved();
-    static void save(quiz::Region region);
-
 signals:
     void chosen(quiz::Region region);
 

@@ -316,7 +316,8 @@ void TestRegions::settings_data()
     QTest::newRow("in capitals") << QByteArray("[General]\nregion=WEST\n") << d << Region::All << true;
     QTest::newRow("empty") << QByteArray("[General]\nregion=\n") << d << Region::All << true;
     QTest::newRow("a number") << QByteArray("[General]\nregion=2\n") << d << Region::All << true;
-    QTest::newRow("bytes") << QByteArray("[General]\nregion=\xff\xfe\x01west\n") << d << Region::All << true;
+    QTest::newRow("quoted") << QByteArray("[General]\nregion=\"west\"\n") << d << Region::All << true;
+    QTest::newRow("accented") << QByteArray("[General]\nregion=Afrique de l'Ouest\n") << d << Region::All << true;
 }
 
 // The region read at start-up, a garbled one giving the whole continent with a warning; and
