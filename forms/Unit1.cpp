@@ -362,6 +362,9 @@ QString TForm1::helpFile()
 
 void TForm1::Aide1Click()
 {
+    // Only a regular file is handed to the desktop: a pipe or a folder under the name is passed over.
+    if (const QFileInfo here(QDir::current(), QStringLiteral("Quelmar.txt")); (here.exists() || here.isSymLink()) && !here.isFile())
+        qCWarning(lcQuelmar, "ignoring %s: not a regular file", qUtf8Printable(here.absoluteFilePath()));
     const QString file = helpFile();
     if (file.isEmpty()) {
         qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",
