@@ -135,6 +135,7 @@ private slots:
     void regionGame();
     void switchFromEveryState_data();
     void switchFromEveryState();
+    void choosingTheCurrentOneDoesNothing();
     void practiceKeepsTheRegion();
     void keyboardAlone();
     void settings_data();
@@ -258,6 +259,17 @@ void TestRegions::switchFromEveryState()
     // And an edition chosen keeps the region.
     choose(w, w.f().AfriqueToday);
     expectFirstLook(w, Edition::Today, to);
+}
+
+void TestRegions::choosingTheCurrentOneDoesNothing()
+{
+    Windows w;
+    run(w, QStringLiteral("start right wrong"));
+    const harness::GameSnapshot before(w);
+    chooseRegion(w, Region::All);
+    QVERIFY(harness::GameSnapshot(w) == before);
+    QVERIFY(w.f().Region1->entry(Region::All)->isChecked());
+    QVERIFY(!QFile::exists(harness::settingsFile())); // nothing changed, nothing written
 }
 
 // "Rejouer les pays manqués" plays the missed countries of the region's game, still in the
