@@ -13,6 +13,7 @@
 class DotNavigator;
 class QAction;
 class QMenu;
+class RegionMenu;
 class TButton;
 class TImage;
 class TLabel;
@@ -36,7 +37,6 @@ public:
     }
     // The edition the user chose last, from the settings; the design's when there is none.
     static quiz::Edition savedEdition();
-    static bool savedKeyboardAnswers(); // "Répondre au clavier", off by default
 
     quiz::Edition edition() const { return game_->edition(); }
     // The map, the logo and the close glyph drawn for the screen's pixel ratio (again when it changed).
@@ -69,6 +69,7 @@ public:
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
+    RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
     DotNavigator *keys() const { return keys_; }
 
@@ -87,6 +88,7 @@ public:
     void setDotColour(int country, quiz::Rgb colour) override;
     void setNameShown(int country, bool shown) override;
     void setDotsEnabled(bool enabled) override;
+    void setDotInGame(int country, bool inGame) override;
     void setQuestionLine(std::string_view utf8) override;
     void setQuestionShown(bool shown) override;
     void setCountryText(std::string_view utf8) override;
@@ -116,6 +118,8 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
+    void chooseRegion(quiz::Region region);
+    void followDot(int n);
     void showEditionControls();
     void showMap();
     void followGame(); // the keyboard's answers follow the game's phase
@@ -125,6 +129,8 @@ private:
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
+    std::array<bool, quiz::kMaxCountry + 1> outside_{}; // a dot outside the region played
+    bool dotsEnabled_ = true;
     std::unique_ptr<quiz::Quiz> game_;
     DotNavigator *keys_ = nullptr;
 };
