@@ -4,6 +4,7 @@
 // object shown names a country the board hides, and that a new question is announced.
 #include "harness.h"
 #include "TImage.h"
+#include "regionmenu.h"
 #include "settings.h"
 
 #include <QAccessible>
@@ -175,6 +176,7 @@ void TestAccessible::dotsInEveryPhase_data()
     QTest::newRow("showing") << "start show show show" << quiz::Edition::Africa1993;
     QTest::newRow("finished") << "start right wrong pass*50 right" << quiz::Edition::Africa1993;
     QTest::newRow("today, answering") << "start wrong right wrong" << quiz::Edition::Today;
+    QTest::newRow("a region, answering") << "region start right wrong" << quiz::Edition::Africa1993;
 }
 
 // Each dot is a button whose name tells its country only once the board shows it; nothing on
@@ -185,6 +187,10 @@ void TestAccessible::dotsInEveryPhase()
     QFETCH(quiz::Edition, edition);
     Windows w;
     w.f().setEdition(edition);
+    if (script.startsWith(QLatin1String("region "))) {
+        w.f().Region1->entry(quiz::Region::West)->trigger(); // the others grey, out of play
+        script.remove(0, 7);
+    }
     harness::run(w, script);
     const quiz::Quiz &g = w.game();
     const QColor lime(0, 255, 0);
@@ -204,7 +210,9 @@ void TestAccessible::dotsInEveryPhase()
         else if (w.name(n)->isVisible())
             expected = caption;
         QCOMPARE(iface->text(QAccessible::Name), expected);
-        QVERIFY(iface->text(QAccessible::Description).isEmpty());
+        // Nothing of the country in the description; a grey dot says it is out of play.
+        QCOMPARE(iface->text(QAccessible::Description),
+                 dot->isEnabled() || g.phase() != quiz::Phase::Asking ? QString() : QStringLiteral("Hors de la région"));
         // A country found is the player's: its dot names it, though its label stays hidden.
         if (!w.name(n)->isVisible() && dot->brushColor() != lime)
             hidden << caption << QString::fromStdString(g.pays[std::size_t(n)]);

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "DotNavigator.h"
 #include "TFocusRing.h"
+#include "regionmenu.h"
 
 #include <QApplication>
 #include <QHash>
@@ -98,18 +99,23 @@ private slots:
 void TestKeyboard::everyDotReachable_data()
 {
     QTest::addColumn<quiz::Edition>("edition");
-    QTest::newRow("1993-2011") << quiz::Edition::Africa1993;
-    QTest::newRow("today") << quiz::Edition::Today;
+    QTest::addColumn<quiz::Region>("region");
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today})
+        for (quiz::Region r : quiz::kRegions)
+            QTest::addRow("%s, %s", e == quiz::Edition::Today ? "today" : "1993-2011", quiz::regionKey(r).data()) << e << r;
 }
 
-// From every dot, the arrows alone lead to every other, islands included.
+// From every dot in play, the arrows alone lead to every other, islands included, over the
+// whole map and over each region's dots alone.
 void TestKeyboard::everyDotReachable()
 {
     QFETCH(quiz::Edition, edition);
+    QFETCH(quiz::Region, region);
     Windows w;
     w.f().setEdition(edition);
+    w.f().Region1->entry(region)->trigger();
     const QVector<TShape *> dots = w.f().keys()->candidates();
-    QCOMPARE(dots.size(), int(w.game().boardCountries().size()));
+    QCOMPARE(dots.size(), int(quiz::regionCountries(region, edition).size()));
     for (TShape *from : dots)
         for (TShape *to : dots)
             if (from != to)
