@@ -354,6 +354,7 @@ void TForm1::chooseRegion(quiz::Region region)
         return; // nothing changes, nothing is written
     game_->useRegion(region);
     Region1->showChoice(edition(), region);
+    followGame();
     choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 

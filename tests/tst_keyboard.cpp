@@ -93,6 +93,7 @@ private slots:
     void focusAndTabChain();
     void ringLooks();
     void remembered();
+    void boardChanges();
     void entryOff();
 };
 
@@ -315,6 +316,26 @@ void TestKeyboard::remembered()
     QVERIFY(w.f().keys()->isOn());
     w.key(Qt::Key_C);
     QVERIFY(focusedDot(w));
+}
+
+// Another edition or region takes the board back before its first game: no question, no ring.
+void TestKeyboard::boardChanges()
+{
+    Windows w;
+    TForm1 &f = w.f();
+    f.Clavier1->trigger();
+    for (QAction *change : {f.AfriqueToday, f.Region1->entry(quiz::Region::East)}) {
+        w.key(Qt::Key_C);
+        QVERIFY(focusedDot(w));
+        change->trigger();
+        QCOMPARE(w.game().phase(), quiz::Phase::NotStarted);
+        QVERIFY(!focusedDot(w));
+        QVERIFY(!f.keys()->ring()->isVisible());
+    }
+    // The region's game: the ring on one of its dots.
+    w.key(Qt::Key_C);
+    QVERIFY(focusedDot(w));
+    QCOMPARE(quiz::regionOf(f.countryOf(focusedDot(w))), quiz::Region::East);
 }
 
 // The entry off: the arrows move between the buttons as the design's push buttons do, no dot

@@ -24,12 +24,37 @@ QString givenName(const QWidget *w, const QString &fallback)
     return w->accessibleName().isEmpty() ? fallback : w->accessibleName();
 }
 
+// A widget that a screen reader can press as the mouse clicks it, when it reacts to clicks.
+class Pressable : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    virtual bool canPress() const = 0;
+    virtual void press() = 0;
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (canPress())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (canPress() && widget()->isEnabled())
+                press();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
 // A dot of the board: a button that answers as a click does. Its name is what the window gave
 // it, which tells nothing of the country until the board shows it; "Point" until then.
-class AccessibleShape : public QAccessibleWidget {
+class AccessibleShape : public Pressable {
 public:
     explicit AccessibleShape(TShape *dot)
-        : QAccessibleWidget(dot, dot->isClickable() ? QAccessible::Button : QAccessible::Graphic)
+        : Pressable(dot, dot->isClickable() ? QAccessible::Button : QAccessible::Graphic)
     {
     }
     TShape *dot() const { return static_cast<TShape *>(widget()); }
@@ -42,29 +67,17 @@ public:
             return dot()->accessibleDescription();
         return {};
     }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (dot()->isClickable())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            dot()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+    bool canPress() const override { return dot()->isClickable(); }
+    void press() override { dot()->click(); }
 };
 
 // A label: static text, or a link when it reacts to clicks; its name and text are its caption,
 // while it is shown. A hidden one says nothing: the hidden names of the map stay unknown to
 // whoever reads the whole tree.
-class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleLabel : public Pressable, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(TLabel *label)
-        : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText)
+        : Pressable(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText)
     {
     }
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
@@ -93,20 +106,8 @@ public:
             s.linked = true;
         return s;
     }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isLink())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && label()->isLink())
-            label()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+    bool canPress() const override { return label()->isLink(); }
+    void press() override { label()->click(); }
 
     // Text: read only, no selection, no cursor.
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
@@ -140,31 +141,19 @@ public:
 };
 
 // A picture; one that reacts to clicks can be pressed.
-class AccessibleImage : public QAccessibleWidget {
+class AccessibleImage : public Pressable {
 public:
-    explicit AccessibleImage(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit AccessibleImage(TImage *image) : Pressable(image, QAccessible::Graphic) {}
     TImage *image() const { return static_cast<TImage *>(widget()); }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (image()->isClickable())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && image()->isClickable())
-            image()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+    bool canPress() const override { return image()->isClickable(); }
+    void press() override { image()->click(); }
 };
 
 // A push button, named without its "&", with the access letter the window gives it.
-class AccessibleButton : public QAccessibleWidget {
+class AccessibleButton : public Pressable {
 public:
-    explicit AccessibleButton(TButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit AccessibleButton(TButton *button) : Pressable(button, QAccessible::Button) {}
     TButton *button() const { return static_cast<TButton *>(widget()); }
 
     QString shortcut() const
@@ -197,21 +186,8 @@ public:
         s.pressed = button()->isDown();
         return s;
     }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction()) {
-            if (button()->isEnabled())
-                button()->click();
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
+    bool canPress() const override { return true; }
+    void press() override { button()->click(); }
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == pressAction() && !shortcut().isEmpty())
