@@ -65,9 +65,9 @@ struct Board : harness::Windows {
             auto *other = qobject_cast<QWidget *>(o);
             if (!other || other == w || other == f().Image1 || !other->isVisible() || other->isWindow())
                 continue;
-            QRect painted = other->geometry();
+            QRegion painted = other->mask().isEmpty() ? QRegion(other->geometry()) : other->mask().translated(other->pos());
             if (qobject_cast<TShape *>(other))
-                painted = QRect(painted.x(), painted.y() + 4, TShape::kWidth, TShape::kWidth);
+                painted = QRect(other->x(), other->y() + 4, TShape::kWidth, TShape::kWidth);
             if (painted.contains(p))
                 return false;
         }

@@ -216,11 +216,7 @@ void TestMainWindow::stackingOrder()
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
 
     Windows w;
-    QStringList actual;
-    for (QObject *child : w.f().children())
-        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
-            actual << child->objectName();
-    QCOMPARE(actual, expected);
+    QCOMPARE(harness::stackingOrder(&w.f()), expected);
 }
 
 void TestMainWindow::mapPicture_data()
@@ -347,6 +343,8 @@ void TestMainWindow::delivery_data()
     // Before the first game a dot's release only resets the score: rang goes from 0 to 1.
     QTest::newRow("shown lp13 over sp13's circle") << "new" << dotPoint(13, 4, 8) << L << "lp13" << false << false;
     QTest::newRow("sp13 below its label") << "new" << dotPoint(13, 4, 14) << L << "sp13" << true << false;
+    // The descenders of "du Congo" are drawn just below the label's box, which alone takes the mouse.
+    QTest::newRow("sp13 under its label's descenders") << "new" << dotPoint(13, 4, 10) << L << "sp13" << true << false;
     QTest::newRow("empty rows below a circle") << "new" << dotPoint(1, 4, 15) << L << "sp1" << true << false;
     QTest::newRow("lp8's corner under sp48") << "new" << QPoint(97, 169) << L << "sp48" << true << false;
     QTest::newRow("hidden lp13 lets sp13 answer") << "started" << dotPoint(13, 4, 8) << L << "sp13" << true << false;
