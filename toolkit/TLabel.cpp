@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLabel.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,27 @@ private:
     TLabel *label_;
 };
 
+namespace {
+
+// The companion is a part of its label's drawing, not a control: screen readers pass it over.
+class OverhangAccessible : public QAccessibleWidget {
+public:
+    explicit OverhangAccessible(QWidget *w) : QAccessibleWidget(w) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *TLabel::accessibleOverhang(const QString &, QObject *object)
+{
+    return dynamic_cast<Overhang *>(object) ? new OverhangAccessible(static_cast<QWidget *>(object)) : nullptr;
+}
+
 TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QString &caption,
                const QFont &font, QColor textColour, std::optional<QColor> box)
     : QWidget(parent), colour_(textColour), box_(box)
@@ -36,6 +58,8 @@ TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QStri
     setObjectName(name);
     // Made now, so that it lies right above the label, under whatever is made after it.
     if (parent) {
+        static const bool described = (QAccessible::installFactory(&TLabel::accessibleOverhang), true);
+        (void)described;
         overhang_ = new Overhang(this);
         overhang_->setObjectName(name + QStringLiteral("_ink"));
     }
@@ -110,13 +134,17 @@ void TLabel::fitToText()
     const int lineHeight = QFontMetrics(textFont_).height();
     resize(width, fm.height() * int(lines_.size()));
 
-    // Where the ink lies, each line drawn as paintText() draws it.
+    // Where the ink lies, each line drawn as paintText() draws it, from the bounds of each glyph,
+    // which the font keeps: cheaper than laying the text out once more to measure it.
     const QFontMetricsF inkMetrics(textFont_);
     QRectF ink;
-    int y = 0;
+    qreal y = inkMetrics.ascent();
     for (const QStaticText &line : lines_) {
-        const qreal x = std::floor((width - line.size().width()) / 2);
-        ink |= inkMetrics.tightBoundingRect(line.text()).translated(x, y + inkMetrics.ascent());
+        qreal x = std::floor((width - line.size().width()) / 2);
+        for (const QChar c : line.text()) {
+            ink |= inkMetrics.boundingRect(c).translated(x, y);
+            x += inkMetrics.horizontalAdvance(c);
+        }
         y += lineHeight;
     }
     inkOutside_ = ink.isEmpty() ? QMargins()

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+class QAccessibleInterface;
+
 class TLabel : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ protected:
 
 private:
     class Overhang;
+    static QAccessibleInterface *accessibleOverhang(const QString &className, QObject *object);
     void fitToText();
     void placeOverhang();
     void paintText(QPainter &p) const;
