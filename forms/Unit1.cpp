@@ -6,6 +6,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "WindowDrag.h"
 #include "colours.h"
 #include "fonts.h"
 #include "log.h"
@@ -91,6 +92,12 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     if (pictures == Pictures::Now)
         showPictures();
     qApp->installEventFilter(this);
+    // Beyond the design: the borderless window moves by a drag on what takes no click.
+    auto *drag = new toolkit::WindowDrag(this);
+    drag->addHandle(Image1);
+    for (const TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label != Label4)
+            drag->addHandle(label);
     re_commencer->setFocus();
     FormCreate();
 }
