@@ -7,6 +7,7 @@
 #include "TShape.h"
 #include "Unit2.h"
 #include "WindowDrag.h"
+#include "choices.h"
 #include "colours.h"
 #include "fonts.h"
 #include "log.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstring>
 
@@ -289,41 +289,9 @@ bool TForm1::event(QEvent *event)
 
 // --- editions ---------------------------------------------------------------
 
-namespace {
-
-constexpr char kEditionKey[] = "edition";
-constexpr char kDesignValue[] = "1993-2011";
-constexpr char kTodayValue[] = "today";
-
-QSettings settingsFile()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
-}
-
-} // namespace
-
 quiz::Edition TForm1::savedEdition()
 {
-    const QSettings settings = settingsFile();
-    if (settings.status() != QSettings::NoError) {
-        qCWarning(lcQuelmar, "ignoring the settings in %s: %s", qUtf8Printable(settings.fileName()),
-                  settings.status() == QSettings::AccessError ? "unreadable" : "not a settings file");
-        return quiz::Edition::Africa1993;
-    }
-    const QVariant value = settings.value(QLatin1String(kEditionKey));
-    if (!value.isValid()) {
-        // A first run, or a file of other settings; one with nothing readable is worth a word.
-        if (settings.allKeys().isEmpty() && QFileInfo(settings.fileName()).size() > 0)
-            qCWarning(lcQuelmar, "ignoring the settings in %s: not a settings file", qUtf8Printable(settings.fileName()));
-        return quiz::Edition::Africa1993;
-    }
-    const QString name = value.toString();
-    if (name == QLatin1String(kTodayValue))
-        return quiz::Edition::Today;
-    if (name != QLatin1String(kDesignValue))
-        qCWarning(lcQuelmar, "ignoring the edition \"%s\" in %s: it names none",
-                  qUtf8Printable(name.left(40)), qUtf8Printable(settings.fileName()));
-    return quiz::Edition::Africa1993;
+    return choices::edition();
 }
 
 // South Sudan's dot and name exist in both editions, since no control is made during play,
@@ -353,13 +321,7 @@ void TForm1::chooseEdition(quiz::Edition edition)
     if (edition == this->edition())
         return; // nothing changes, nothing is written
     setEdition(edition);
-    // Remembered for the next run; a file that cannot be written loses only that.
-    QSettings settings = settingsFile();
-    settings.setValue(QLatin1String(kEditionKey),
-                      QLatin1String(edition == quiz::Edition::Today ? kTodayValue : kDesignValue));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcQuelmar, "cannot remember the edition in %s", qUtf8Printable(settings.fileName()));
+    choices::setEdition(edition); // a file that cannot be written loses only the remembering
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -392,6 +354,9 @@ QString TForm1::helpFile()
 
 void TForm1::Aide1Click()
 {
+    // Only a regular file is handed to the desktop: a pipe or a folder under the name is passed over.
+    if (const QFileInfo here(QDir::current(), QStringLiteral("Quelmar.txt")); (here.exists() || here.isSymLink()) && !here.isFile())
+        qCWarning(lcQuelmar, "ignoring %s: not a regular file", qUtf8Printable(here.absoluteFilePath()));
     const QString file = helpFile();
     if (file.isEmpty()) {
         qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",

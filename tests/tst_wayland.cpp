@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "TImage.h"
 #include "session.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,6 +68,12 @@ void TestWayland::showsItsMap()
     if (!toolkit::missingDisplayPlugin(env, toolkit::qtPlatformFolders(env)).isEmpty())
         QSKIP("Qt's Wayland plugin is not installed (qt6-wayland)");
 
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // Both windows from the same settings: none, the design's edition.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    toolkit::SettingsFile::reloadUser();
+
     // Points of the map that no control covers, as the window paints them.
     TForm1 form;
     const QImage painted = form.grab().toImage();
@@ -77,8 +84,6 @@ void TestWayland::showsItsMap()
                 points.push_back({{x, y}, painted.pixel(x, y)});
     QVERIFY(points.size() > 300);
 
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
     QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());

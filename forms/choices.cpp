@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "choices.h"
+
+#include "settingsfile.h"
+
+namespace choices {
+
+namespace {
+
+toolkit::SettingsFile &file()
+{
+    return toolkit::SettingsFile::user();
+}
+
+const QString kEdition = QStringLiteral("edition");
+const QString kKeyboard = QStringLiteral("keyboard");
+
+} // namespace
+
+quiz::Edition edition()
+{
+    const std::optional<QString> value = file().value(kEdition);
+    if (!value || *value == QLatin1String("1993-2011"))
+        return quiz::Edition::Africa1993;
+    if (*value == QLatin1String("today"))
+        return quiz::Edition::Today;
+    file().warnIgnored(kEdition, "edition", "it names none");
+    return quiz::Edition::Africa1993;
+}
+
+void setEdition(quiz::Edition edition)
+{
+    file().setValue(kEdition, edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011"));
+}
+
+bool keyboardAnswers()
+{
+    const std::optional<QString> value = file().value(kKeyboard);
+    if (!value || *value == QLatin1String("false"))
+        return false;
+    if (*value == QLatin1String("true"))
+        return true;
+    file().warnIgnored(kKeyboard, "keyboard answers", "neither true nor false");
+    return false;
+}
+
+void setKeyboardAnswers(bool on)
+{
+    file().setValue(kKeyboard, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace choices
