@@ -6,11 +6,13 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "WindowDrag.h"
 #include "choices.h"
 #include "colours.h"
 #include "fonts.h"
 #include "log.h"
 #include "picture.h"
+#include "regionmenu.h"
 #include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
@@ -74,7 +76,7 @@ QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCol
 
 TForm1::TForm1(QWidget *parent, Pictures pictures)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      game_(std::make_unique<quiz::Quiz>(*this, savedEdition()))
+      game_(std::make_unique<quiz::Quiz>(*this, savedEdition(), choices::region()))
 {
     if (!Form1)
         Form1 = this;
@@ -93,6 +95,12 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     if (pictures == Pictures::Now)
         showPictures();
     qApp->installEventFilter(this);
+    // Beyond the design: the borderless window moves by a drag on what takes no click.
+    auto *drag = new toolkit::WindowDrag(this);
+    drag->addHandle(Image1);
+    for (const TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label != Label4)
+            drag->addHandle(label);
     re_commencer->setFocus();
     FormCreate();
 }
@@ -237,6 +245,9 @@ void TForm1::buildControls()
     }
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+    Region1 = new RegionMenu(this);
+    PopupMenu1->addMenu(Region1);
+    connect(Region1, &RegionMenu::chosen, this, &TForm1::chooseRegion);
     showEditionControls();
 }
 
@@ -309,12 +320,12 @@ quiz::Edition TForm1::savedEdition()
 void TForm1::showEditionControls()
 {
     const bool today = edition() == quiz::Edition::Today;
-    TShape *dot = dots_[quiz::kSouthSudan];
-    dot->setVisible(today);
-    dot->setEnabled(today);
+    dots_[quiz::kSouthSudan]->setVisible(today);
+    followDot(quiz::kSouthSudan);
     names_[quiz::kSouthSudan]->setVisible(today);
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
     (today ? AfriqueToday : Afrique1993)->setChecked(true);
+    Region1->showChoice(edition(), game_->region());
 }
 
 void TForm1::setEdition(quiz::Edition edition)
@@ -332,6 +343,17 @@ void TForm1::chooseEdition(quiz::Edition edition)
         return; // nothing changes, nothing is written
     setEdition(edition);
     choices::setEdition(edition); // a file that cannot be written loses only the remembering
+}
+
+// --- regions ----------------------------------------------------------------
+
+void TForm1::chooseRegion(quiz::Region region)
+{
+    if (region == game_->region())
+        return; // nothing changes, nothing is written
+    game_->useRegion(region);
+    Region1->showChoice(edition(), region);
+    choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -483,9 +505,26 @@ void TForm1::setNameShown(int country, bool shown)
 
 void TForm1::setDotsEnabled(bool enabled)
 {
+    dotsEnabled_ = enabled;
     for (int n : game_->boardCountries())
-        if (TShape *d = dot(n))
-            d->setEnabled(enabled);
+        followDot(n);
+}
+
+void TForm1::setDotInGame(int country, bool inGame)
+{
+    TShape *d = dot(country);
+    if (!d || outside_[std::size_t(country)] == !inGame)
+        return;
+    outside_[std::size_t(country)] = !inGame;
+    d->setAccessibleDescription(inGame ? QString() : QStringLiteral("Hors de la région"));
+    followDot(country);
+}
+
+// A dot takes clicks while the game's dots do, if it is on this edition's board and in the game.
+void TForm1::followDot(int n)
+{
+    const bool onBoard = n != quiz::kSouthSudan || edition() == quiz::Edition::Today;
+    dots_[std::size_t(n)]->setEnabled(dotsEnabled_ && onBoard && !outside_[std::size_t(n)]);
 }
 
 void TForm1::setQuestionLine(std::string_view utf8)

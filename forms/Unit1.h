@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class RegionMenu;
 class TButton;
 class TImage;
 class TLabel;
@@ -67,6 +68,7 @@ public:
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
+    RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
 
     // Event handlers.
     void FormCreate();
@@ -83,6 +85,7 @@ public:
     void setDotColour(int country, quiz::Rgb colour) override;
     void setNameShown(int country, bool shown) override;
     void setDotsEnabled(bool enabled) override;
+    void setDotInGame(int country, bool inGame) override;
     void setQuestionLine(std::string_view utf8) override;
     void setQuestionShown(bool shown) override;
     void setCountryText(std::string_view utf8) override;
@@ -112,6 +115,8 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
+    void chooseRegion(quiz::Region region);
+    void followDot(int n);
     void showEditionControls();
     void showMap();
     void keepOnScreen();
@@ -120,6 +125,8 @@ private:
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
+    std::array<bool, quiz::kMaxCountry + 1> outside_{}; // a dot outside the region played
+    bool dotsEnabled_ = true;
     std::unique_ptr<quiz::Quiz> game_;
 };
 

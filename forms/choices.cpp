@@ -14,6 +14,7 @@ toolkit::SettingsFile &file()
 
 const QString kEdition = QStringLiteral("edition");
 const QString kKeyboard = QStringLiteral("keyboard");
+const QString kRegion = QStringLiteral("region");
 
 } // namespace
 
@@ -31,6 +32,24 @@ quiz::Edition edition()
 void setEdition(quiz::Edition edition)
 {
     file().setValue(kEdition, edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011"));
+}
+
+quiz::Region region()
+{
+    const std::optional<QString> value = file().value(kRegion);
+    if (!value)
+        return quiz::Region::All;
+    const QByteArray key = value->toUtf8();
+    if (const auto region = quiz::regionFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *region;
+    file().warnIgnored(kRegion, "region", "it names none");
+    return quiz::Region::All;
+}
+
+void setRegion(quiz::Region region)
+{
+    const std::string_view key = quiz::regionKey(region);
+    file().setValue(kRegion, QString::fromLatin1(key.data(), qsizetype(key.size())));
 }
 
 bool keyboardAnswers()

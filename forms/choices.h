@@ -10,6 +10,10 @@ namespace choices {
 quiz::Edition edition();
 void setEdition(quiz::Edition edition);
 
+// The region the start button plays: the whole continent unless chosen.
+quiz::Region region();
+void setRegion(quiz::Region region);
+
 // "Répondre au clavier": off unless chosen.
 bool keyboardAnswers();
 void setKeyboardAnswers(bool on);

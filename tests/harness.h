@@ -79,7 +79,7 @@ inline QString settingsFile()
 struct Windows {
     bool privateSettings = freshSettings();
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
+    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>(form1.get()); // as start-up makes it
 
     Windows()
     {
