@@ -7,6 +7,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "WindowDrag.h"
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
@@ -14,6 +15,7 @@
 #include "log.h"
 #include "picture.h"
 #include "regionmenu.h"
+#include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cstring>
 
@@ -83,7 +86,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quelmar"));
     setFixedSize(kWindowWidth, kWindowHeight);
-    move(58, 13);
+    keepOnScreen();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colours::aqua);
     pal.setColor(QPalette::WindowText, colours::black);
@@ -95,6 +98,12 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     if (pictures == Pictures::Now)
         showPictures();
     qApp->installEventFilter(this);
+    // Beyond the design: the borderless window moves by a drag on what takes no click.
+    auto *drag = new toolkit::WindowDrag(this);
+    drag->addHandle(Image1);
+    for (const TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label != Label4)
+            drag->addHandle(label);
     re_commencer->setFocus();
     FormCreate();
 }
@@ -301,9 +310,24 @@ void TForm1::showMap()
 bool TForm1::event(QEvent *event)
 {
     // Moved to a screen of another density: the pictures drawn for it.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::ScreenChangeInternal) {
         showPictures();
+        keepOnScreen();
+    }
     return QWidget::event(event);
+}
+
+// The design's place, (58, 13) from the screen's corner, moved only as far as it takes to keep
+// the window whole within the screen's free area (a high scale leaves little of it), and placed
+// again whenever that area changes.
+void TForm1::keepOnScreen()
+{
+    QScreen *s = screen();
+    if (!s)
+        return;
+    move(toolkit::placeOnScreen(s->geometry().topLeft() + QPoint(58, 13), size(), s->availableGeometry()));
+    disconnect(screenWatch_);
+    screenWatch_ = connect(s, &QScreen::availableGeometryChanged, this, &TForm1::keepOnScreen);
 }
 
 // --- editions ---------------------------------------------------------------
@@ -441,13 +465,13 @@ void TForm1::Label4Click()
 void TForm1::LogoClick()
 {
     if (Form2)
-        Form2->showAbout(this);
+        Form2->showAbout();
 }
 
 void TForm1::Button1Click()
 {
     if (Form2)
-        Form2->showAbout(this);
+        Form2->showAbout();
 }
 
 // --- mouse and keyboard -----------------------------------------------------

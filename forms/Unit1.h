@@ -122,10 +122,12 @@ private:
     void followDot(int n);
     void showEditionControls();
     void showMap();
+    void keepOnScreen();
     void followGame(); // the keyboard's answers follow the game's phase
     void nameDot(int n); // what a screen reader hears of a dot
     void chooseKeyboardAnswers(bool on);
 
+    QMetaObject::Connection screenWatch_;
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};

@@ -9,7 +9,6 @@
 #include "shell.h"
 
 #include <QKeyEvent>
-#include <QWindow>
 
 #include <cstring>
 
@@ -80,12 +79,11 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-void TForm2::showAbout(QWidget *owner)
+void TForm2::showAbout()
 {
-    if (owner && owner->windowHandle()) {
-        winId(); // the window's handle, made before the first show
-        windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    // Over the map wherever the main window was moved to: (245, 146) on the screen at its own place.
+    if (!isVisible() && parentWidget())
+        move(parentWidget()->pos() + QPoint(245 - 58, 146 - 13));
     show();
     raise();
     activateWindow();

@@ -18,9 +18,7 @@ public:
     ~TForm2() override;
 
     // Visible, in front, active, focus on "Retour"; an open window only comes to the front.
-    // It belongs to the window it is shown from (its transient parent), so that a compositor
-    // places it over that one.
-    void showAbout(QWidget *owner = nullptr);
+    void showAbout();
 
     TLabel *Label2;
     TButton *Button1;

@@ -79,7 +79,7 @@ inline QString settingsFile()
 struct Windows {
     bool privateSettings = freshSettings();
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
+    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>(form1.get()); // as start-up makes it
 
     Windows()
     {
@@ -258,6 +258,23 @@ inline double underlineCover(TLabel *label)
         best = std::max(best, double(hits) / img.width());
     }
     return best;
+}
+
+// The child controls of a window by name, bottom first. The companion that draws a label's ink
+// past its box counts as part of the label when it lies right above it, as it must.
+inline QStringList stackingOrder(const QWidget *window)
+{
+    QStringList names;
+    const TLabel *label = nullptr;
+    for (QObject *child : window->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        if (!label || w != label->overhang())
+            names << w->objectName();
+        label = qobject_cast<const TLabel *>(w);
+    }
+    return names;
 }
 
 // Runs one step of a little script: start, right, wrong, settled, pass, show, dot (dot 1),

@@ -107,7 +107,7 @@ void TestAccessible::windowsAndControls()
     QCOMPARE(of(w.form2.get())->role(), QAccessible::Window);
     QCOMPARE(nameOf(w.form2.get()), QStringLiteral("Auteur"));
 
-    for (TLabel *l : f.findChildren<TLabel *>()) {
+    for (TLabel *l : f.findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface *iface = of(l);
         QCOMPARE(iface->role(), l == f.Label4 ? QAccessible::Link : QAccessible::StaticText);
         // Shown, its caption; hidden, nothing (the names the map hides among them).

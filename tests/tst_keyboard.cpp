@@ -235,7 +235,7 @@ void TestKeyboard::focusAndTabChain()
     // The window inactive, the ring goes; back, it returns.
     w.key(Qt::Key_C);
     QVERIFY(f.keys()->ring()->isVisible());
-    w.form2->showAbout(&f);
+    w.form2->showAbout();
     // (A window whose transient parent is active counts as active itself: wait for the real one.)
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.form2.get()));
     QVERIFY(!f.keys()->ring()->isVisible());

@@ -7,6 +7,7 @@
 #include "DotNavigator.h"
 #include "TFocusRing.h"
 #include "TImage.h"
+#include "WindowDrag.h"
 #include "regionmenu.h"
 #include "settings.h"
 #include "shell.h"
@@ -64,8 +65,17 @@ public:
         // The order of each game comes from the storm's stream, so a seed replays everything.
         w_.game().setSeedSource([this] { return rng_(); });
         toolkit::setOpener([this](QWidget *owner, const QString &target) { record(owner, target); });
+        // The desktop moves the window on a drag, out of the process: here it stays put.
+        toolkit::setSystemMove([this](QWindow *) {
+            ++visits[QStringLiteral("entered: window dragged")];
+            return true;
+        });
     }
-    ~Storm() { toolkit::setOpener({}); }
+    ~Storm()
+    {
+        toolkit::setOpener({});
+        toolkit::setSystemMove({});
+    }
 
     // Sends one random event; returns what went wrong, or an empty string.
     QString step();
