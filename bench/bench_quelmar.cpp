@@ -14,7 +14,11 @@ using harness::Windows;
 class BenchQuelmar : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { harness::quietPlatform(); }
+    void initTestCase()
+    {
+        harness::quietPlatform();
+        harness::dataHome();
+    }
     void startUp();
     void wholeGameRight();
     void wholeGameWrong();

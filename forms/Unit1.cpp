@@ -8,6 +8,7 @@
 #include "Unit2.h"
 #include "colours.h"
 #include "fonts.h"
+#include "learning.h"
 #include "log.h"
 #include "picture.h"
 #include "settings.h"
@@ -223,6 +224,9 @@ void TForm1::buildControls()
     Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); });
+    learning = new Learning(*this);
+    PopupMenu1->addAction(learning->reviewAction());
+    connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
     PopupMenu1->addSeparator();
     auto *editions = new QActionGroup(this);
     Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
@@ -236,6 +240,8 @@ void TForm1::buildControls()
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
     showEditionControls();
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(learning->progressAction());
 }
 
 // --- pictures ---------------------------------------------------------------

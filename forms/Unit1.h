@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class Learning;
 class QAction;
 class QMenu;
 class TButton;
@@ -67,6 +68,7 @@ public:
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
+    Learning *learning = nullptr; // the record, the review and the progress window
 
     // Event handlers.
     void FormCreate();
