@@ -27,6 +27,7 @@ namespace progress {
 namespace {
 
 constexpr QSize kMapSize{597, 548};
+constexpr QSize kBoardSize{669, 548}; // the islands' dots lie east of the picture, as on the board
 constexpr record::Level kLevels[] = {record::Level::NeverAsked, record::Level::ToReview, record::Level::InProgress,
                                      record::Level::Known};
 
@@ -95,13 +96,13 @@ QColor levelColour(record::Level level)
 ProgressMap::ProgressMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ProgressMap"));
-    setFixedSize(kMapSize);
+    setFixedSize(kBoardSize);
     setAccessibleName(QStringLiteral("Carte de vos progrès"));
 }
 
 QSize ProgressMap::sizeHint() const
 {
-    return kMapSize;
+    return kBoardSize;
 }
 
 void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgress> &rows)
@@ -129,9 +130,8 @@ void ProgressMap::paintEvent(QPaintEvent *)
         mapEdition_ = edition_;
     }
     QPainter p(this);
-    if (map_.isNull())
-        p.fillRect(rect(), colours::aqua);
-    else
+    p.fillRect(rect(), colours::aqua);
+    if (!map_.isNull())
         p.drawImage(QRect(QPoint(0, 0), kMapSize), map_);
     p.setRenderHint(QPainter::Antialiasing);
     for (const record::CountryProgress &row : rows_) {
@@ -274,7 +274,7 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
     auto *all = new QHBoxLayout(this);
     all->addWidget(map, 0, Qt::AlignTop);
     all->addLayout(side, 1);
-    resize(960, 580);
+    resize(1040, 580);
 
     setTabOrder(figures, games);
     setTabOrder(games, chart);
