@@ -345,6 +345,7 @@ void TForm1::setEdition(quiz::Edition edition)
     game_->useEdition(edition);
     showMap();
     showEditionControls();
+    learning->editionChanged();
 }
 
 void TForm1::chooseEdition(quiz::Edition edition)

@@ -26,6 +26,7 @@ Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::
 
 Learning::~Learning()
 {
+    delete window_.data();
     form_.game().setListener(nullptr);
 }
 
@@ -66,6 +67,12 @@ void Learning::startReview()
     if (!due.empty())
         form_.game().startReview(due);
     refreshReview();
+}
+
+void Learning::editionChanged()
+{
+    refreshReview();
+    emit changed();
 }
 
 void Learning::showProgress()

@@ -34,6 +34,8 @@ public:
     // "Réviser (N pays)": the number of countries due now in the board's edition.
     void refreshReview();
     void startReview();
+    // The board shows another edition: its review count and its progress.
+    void editionChanged();
     void showProgress();
     ProgressWindow *progressWindow() const;
 

@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace progress {
 namespace {
@@ -198,8 +199,10 @@ void ScoreChart::paintEvent(QPaintEvent *)
 
 } // namespace progress
 
+// Not a child of the main window, whose controls are fixed for its lifetime; the main window
+// is its transient parent instead, and the learning part deletes it.
 ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
-    : QWidget(&form, Qt::Window), learning_(learning), form_(form)
+    : QWidget(nullptr, Qt::Window), learning_(learning), form_(form)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("Mes progrès"));
@@ -291,6 +294,9 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
 void ProgressWindow::showProgress()
 {
     refresh();
+    winId();
+    if (QWindow *w = windowHandle(); w && form_.windowHandle())
+        w->setTransientParent(form_.windowHandle());
     show();
     raise();
     activateWindow();
@@ -350,21 +356,21 @@ void ProgressWindow::refresh()
     clearButton->setEnabled(r.recording());
 }
 
-std::function<QString(QWidget *, const QString &)> &ProgressWindow::askFile()
-{
-    static std::function<QString(QWidget *, const QString &)> ask = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Exporter mes progrès"), proposed,
-                                            QStringLiteral("Tableur CSV (*.csv)"));
-    };
-    return ask;
-}
-
 void ProgressWindow::exportClick()
 {
-    const QString proposed = QDir::home().filePath(QStringLiteral("progres-quelmar.csv"));
-    const QString path = askFile()(this, proposed);
-    if (path.isEmpty())
-        return;
+    auto *dialog = new QFileDialog(this, QStringLiteral("Exporter mes progrès"), QDir::homePath(),
+                                   QStringLiteral("Tableur CSV (*.csv)"));
+    dialog->setObjectName(QStringLiteral("exportDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(QStringLiteral("progres-quelmar.csv"));
+    connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportTo);
+    dialog->open();
+}
+
+void ProgressWindow::exportTo(const QString &path)
+{
     const QByteArray text = learning_.record().csv(form_.edition(), Learning::clock()());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
@@ -379,21 +385,22 @@ void ProgressWindow::exportClick()
 
 void ProgressWindow::clearClick()
 {
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("Effacer mes progrès"),
-                    QStringLiteral("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
-                    QMessageBox::NoButton, this);
-    QPushButton *yes = ask.addButton(QStringLiteral("Effacer"), QMessageBox::DestructiveRole);
-    QPushButton *no = ask.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.setObjectName(QStringLiteral("confirmClear"));
-    ask.exec();
-    if (ask.clickedButton() != yes)
-        return;
-    if (learning_.record().clear())
-        emit learning_.changed();
-    learning_.refreshReview();
-    refresh();
+    auto *ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Effacer mes progrès"),
+                                QStringLiteral("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
+                                QMessageBox::NoButton, this);
+    ask->setObjectName(QStringLiteral("confirmClear"));
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = ask->addButton(QStringLiteral("Effacer"), QMessageBox::DestructiveRole);
+    QPushButton *no = ask->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    ask->setDefaultButton(no);
+    ask->setEscapeButton(no);
+    connect(yes, &QPushButton::clicked, this, [this] {
+        if (learning_.record().clear())
+            emit learning_.changed();
+        learning_.refreshReview();
+        refresh();
+    });
+    ask->open();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent *event)

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 
 class Learning;
 class QLabel;
@@ -70,9 +69,10 @@ public:
     void showProgress();
     void refresh();
 
-    // Where "Exporter..." writes: asks with a save dialog; tests may answer instead.
-    static std::function<QString(QWidget *parent, const QString &proposed)> &askFile();
+    // "Exporter..." asks where with a save dialog, then writes there; "Effacer mes progrès"
+    // asks first. Neither waits in a loop of its own: the window goes on while they ask.
     void exportClick();
+    void exportTo(const QString &path);
     void clearClick();
 
     progress::ProgressMap *map = nullptr;

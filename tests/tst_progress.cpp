@@ -69,20 +69,13 @@ QStringList playNoting(Windows &w, const QString &script)
     return noted;
 }
 
-// Answers the next modal dialog as soon as it shows.
+// Answers the dialog the window opened.
 template <typename Dialog, typename Answer>
-void answerDialog(Answer answer)
+void answerDialog(QWidget *window, Answer answer)
 {
-    QTimer::singleShot(0, [answer] {
-        for (int i = 0; i < 200; ++i) {
-            if (auto *d = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-                answer(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-        qWarning("no dialog came");
-    });
+    Dialog *d = nullptr;
+    QTRY_VERIFY((d = window->findChild<Dialog *>()) && d->isVisible());
+    answer(d);
 }
 
 ProgressWindow *openProgress(Windows &w)
@@ -218,11 +211,11 @@ void TestProgress::exportWritesTheTable()
     ProgressWindow *p = openProgress(w);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("classe.csv"));
-    answerDialog<QFileDialog>([file](QFileDialog *d) {
+    QTest::mouseClick(p->exportButton, Qt::LeftButton);
+    answerDialog<QFileDialog>(p, [file](QFileDialog *d) {
         d->selectFile(file);
         QMetaObject::invokeMethod(d, "accept");
     });
-    QTest::mouseClick(p->exportButton, Qt::LeftButton);
     QFile csv(file);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -232,12 +225,13 @@ void TestProgress::exportWritesTheTable()
     QCOMPARE(lines.filter(QStringLiteral(",1,0,1,")).size(), 2);
     QVERIFY(p->status->text().contains(file));
     // A place that cannot be written says so and leaves nothing behind.
-    answerDialog<QFileDialog>([&out](QFileDialog *d) {
+    WarningCatcher warnings;
+    QTRY_VERIFY(!p->findChild<QFileDialog *>());
+    QTest::mouseClick(p->exportButton, Qt::LeftButton);
+    answerDialog<QFileDialog>(p, [&out](QFileDialog *d) {
         d->selectFile(out.filePath(QStringLiteral("no-such-folder/classe.csv")));
         QMetaObject::invokeMethod(d, "accept");
     });
-    WarningCatcher warnings;
-    QTest::mouseClick(p->exportButton, Qt::LeftButton);
     QCOMPARE(warnings.count(), 1);
     QVERIFY(p->status->text().startsWith(QStringLiteral("Impossible")));
 }
@@ -247,15 +241,16 @@ void TestProgress::clearingAsksFirst()
     Windows w;
     harness::run(w, QStringLiteral("start wrong wrong"));
     ProgressWindow *p = openProgress(w);
-    answerDialog<QMessageBox>([](QMessageBox *m) { QTest::keyClick(m, Qt::Key_Escape); });
     QTest::mouseClick(p->clearButton, Qt::LeftButton);
+    answerDialog<QMessageBox>(p, [](QMessageBox *m) { QTest::keyClick(m, Qt::Key_Escape); });
     QCOMPARE(rowsOf(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringList{"2"});
-    answerDialog<QMessageBox>([](QMessageBox *m) {
+    QTRY_VERIFY(!p->findChild<QMessageBox *>());
+    QTest::mouseClick(p->clearButton, Qt::LeftButton);
+    answerDialog<QMessageBox>(p, [](QMessageBox *m) {
         for (QAbstractButton *b : m->buttons())
             if (b->text() == QLatin1String("Effacer"))
                 b->click();
     });
-    QTest::mouseClick(p->clearButton, Qt::LeftButton);
     QCOMPARE(rowsOf(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringList{"0"});
     QCOMPARE(p->games->topLevelItemCount(), 0);
     QCOMPARE(w.f().learning->reviewAction()->text(), QStringLiteral("Réviser (0 pays)"));
