@@ -165,7 +165,7 @@ void ScoreChart::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF plot = QRectF(rect()).adjusted(34, 8, -8, -18);
+    const QRectF plot = QRectF(rect()).adjusted(44, 8, -8, -18);
     p.setFont(font());
     p.setPen(QColor(0xB0, 0xB0, 0xB0));
     for (int level : {0, 50, 100}) {
@@ -230,6 +230,7 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
     figures->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     figures->setFocusPolicy(Qt::StrongFocus);
     figures->setAccessibleName(QStringLiteral("Chiffres"));
+    figures->setWordWrap(true);
 
     games = new QTreeWidget(this);
     games->setObjectName(QStringLiteral("games"));
@@ -274,10 +275,14 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
     buttons->addWidget(closeButton);
     side->addLayout(buttons);
 
+    auto *panel = new QWidget(this);
+    panel->setLayout(side);
+    panel->setFixedWidth(330);
+    side->setContentsMargins(0, 0, 0, 0);
     auto *all = new QHBoxLayout(this);
     all->addWidget(map, 0, Qt::AlignTop);
-    all->addLayout(side, 1);
-    resize(1040, 580);
+    all->addWidget(panel);
+    
 
     setTabOrder(figures, games);
     setTabOrder(games, chart);
@@ -285,9 +290,16 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
     setTabOrder(exportButton, clearButton);
     setTabOrder(clearButton, closeButton);
 
+    // Answers may come faster than a screen shows them: one refresh for all that came meanwhile.
     connect(&learning_, &Learning::changed, this, [this] {
-        if (isVisible())
-            refresh();
+        if (!isVisible() || refreshPending_)
+            return;
+        refreshPending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            refreshPending_ = false;
+            if (isVisible())
+                refresh();
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -328,7 +340,7 @@ void ProgressWindow::refresh()
     for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
         const auto &score = f.bestScore[int(e)];
         const auto &time = f.bestTime[int(e)];
-        lines.append(QStringLiteral("%1 : meilleur score %2, meilleur temps sans faute %3")
+        lines.append(QStringLiteral("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
                          .arg(progress::editionName(e),
                               score ? QStringLiteral("%1 sur %2").arg(*score).arg(quiz::editionCountries(e).size()) : QStringLiteral("aucun"),
                               time ? progress::duration(*time) : QStringLiteral("aucun")));

@@ -89,4 +89,5 @@ protected:
 private:
     Learning &learning_;
     TForm1 &form_;
+    bool refreshPending_ = false;
 };

@@ -195,7 +195,7 @@ void TestProgress::progressWindowShowsTwoGames()
     }
     // An answer shows at once in the open window.
     harness::run(w, QStringLiteral("start pass"));
-    QCOMPARE(p->games->topLevelItemCount(), 3);
+    QTRY_COMPARE(p->games->topLevelItemCount(), 3);
     // Escape closes it; the menu opens it again with the keyboard.
     QTest::keyClick(p, Qt::Key_Escape);
     QVERIFY(!p->isVisible());

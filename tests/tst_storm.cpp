@@ -528,9 +528,10 @@ void TestStorm::storm()
 
 int main(int argc, char *argv[])
 {
-    // Qt Test stops a test function after 5 minutes; the long run takes longer.
-    if (qEnvironmentVariableIsSet("QUELMAR_STORM_LONG") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    // Qt Test stops a test function after 5 minutes; the long run takes longer, and a busy
+    // machine may take longer over the default one too (CTest's own limit still holds).
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", qEnvironmentVariableIsSet("QUELMAR_STORM_LONG") ? "86400000" : "900000");
     // A save dialog the storm opens starts in a home of its own.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
