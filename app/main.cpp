@@ -7,11 +7,15 @@
 #include "Unit2.h"
 #include "background.h"
 #include "picture.h"
+#include "session.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <fontconfig/fontconfig.h>
 
@@ -42,6 +46,19 @@ void startPreload()
 
 int main(int argc, char *argv[])
 {
+    // Qt would abort with a message of its own; the user is told which package to install.
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (const QString missing = toolkit::missingDisplayPlugin(env, toolkit::qtPlatformFolders(env)); !missing.isEmpty()) {
+        std::fputs(missing.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    // Every picture is painted in software and the windows are frameless, yet on Wayland Qt
+    // would load the whole GL stack to ask it about title bars (some 50 MiB). The variable is
+    // read once, by the first window; the programs the desktop starts for us do not inherit it.
+    const bool ownDecorationChoice = !env.contains(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+    if (ownDecorationChoice)
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+
     // Qt would read the configuration itself when the first text is laid out; it finds it read.
     toolkit::BackgroundJob fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
@@ -51,7 +68,7 @@ int main(int argc, char *argv[])
 
     // The pictures come last, so that their decoding has the longest to finish.
     TForm1 form1(nullptr, TForm1::Pictures::Later);
-    TForm2 form2;
+    TForm2 form2(&form1); // belongs to the main window: compositors keep it over it
     form1.showPictures();
     // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;
@@ -60,5 +77,7 @@ int main(int argc, char *argv[])
     app.setWindowIcon(icon);
     preload.reset();
     form1.show();
+    if (ownDecorationChoice)
+        qunsetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION");
     return app.exec();
 }

@@ -6,11 +6,14 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
+#include "WindowDrag.h"
+#include "choices.h"
 #include "colours.h"
 #include "fonts.h"
 #include "learning.h"
 #include "log.h"
 #include "picture.h"
+#include "regionmenu.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -25,7 +28,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstring>
 
@@ -73,7 +75,7 @@ QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCol
 
 TForm1::TForm1(QWidget *parent, Pictures pictures)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      game_(std::make_unique<quiz::Quiz>(*this, savedEdition()))
+      game_(std::make_unique<quiz::Quiz>(*this, savedEdition(), choices::region()))
 {
     if (!Form1)
         Form1 = this;
@@ -92,6 +94,12 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     if (pictures == Pictures::Now)
         showPictures();
     qApp->installEventFilter(this);
+    // Beyond the design: the borderless window moves by a drag on what takes no click.
+    auto *drag = new toolkit::WindowDrag(this);
+    drag->addHandle(Image1);
+    for (const TLabel *label : findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
+        if (label != Label4)
+            drag->addHandle(label);
     re_commencer->setFocus();
     FormCreate();
 }
@@ -239,6 +247,9 @@ void TForm1::buildControls()
     }
     connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
     connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
+    Region1 = new RegionMenu(this);
+    PopupMenu1->addMenu(Region1);
+    connect(Region1, &RegionMenu::chosen, this, &TForm1::chooseRegion);
     showEditionControls();
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(learning->progressAction());
@@ -288,41 +299,9 @@ bool TForm1::event(QEvent *event)
 
 // --- editions ---------------------------------------------------------------
 
-namespace {
-
-constexpr char kEditionKey[] = "edition";
-constexpr char kDesignValue[] = "1993-2011";
-constexpr char kTodayValue[] = "today";
-
-QSettings settingsFile()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
-}
-
-} // namespace
-
 quiz::Edition TForm1::savedEdition()
 {
-    const QSettings settings = settingsFile();
-    if (settings.status() != QSettings::NoError) {
-        qCWarning(lcQuelmar, "ignoring the settings in %s: %s", qUtf8Printable(settings.fileName()),
-                  settings.status() == QSettings::AccessError ? "unreadable" : "not a settings file");
-        return quiz::Edition::Africa1993;
-    }
-    const QVariant value = settings.value(QLatin1String(kEditionKey));
-    if (!value.isValid()) {
-        // A first run, or a file of other settings; one with nothing readable is worth a word.
-        if (settings.allKeys().isEmpty() && QFileInfo(settings.fileName()).size() > 0)
-            qCWarning(lcQuelmar, "ignoring the settings in %s: not a settings file", qUtf8Printable(settings.fileName()));
-        return quiz::Edition::Africa1993;
-    }
-    const QString name = value.toString();
-    if (name == QLatin1String(kTodayValue))
-        return quiz::Edition::Today;
-    if (name != QLatin1String(kDesignValue))
-        qCWarning(lcQuelmar, "ignoring the edition \"%s\" in %s: it names none",
-                  qUtf8Printable(name.left(40)), qUtf8Printable(settings.fileName()));
-    return quiz::Edition::Africa1993;
+    return choices::edition();
 }
 
 // South Sudan's dot and name exist in both editions, since no control is made during play,
@@ -330,12 +309,12 @@ quiz::Edition TForm1::savedEdition()
 void TForm1::showEditionControls()
 {
     const bool today = edition() == quiz::Edition::Today;
-    TShape *dot = dots_[quiz::kSouthSudan];
-    dot->setVisible(today);
-    dot->setEnabled(today);
+    dots_[quiz::kSouthSudan]->setVisible(today);
+    followDot(quiz::kSouthSudan);
     names_[quiz::kSouthSudan]->setVisible(today);
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
     (today ? AfriqueToday : Afrique1993)->setChecked(true);
+    Region1->showChoice(edition(), game_->region());
 }
 
 void TForm1::setEdition(quiz::Edition edition)
@@ -353,13 +332,18 @@ void TForm1::chooseEdition(quiz::Edition edition)
     if (edition == this->edition())
         return; // nothing changes, nothing is written
     setEdition(edition);
-    // Remembered for the next run; a file that cannot be written loses only that.
-    QSettings settings = settingsFile();
-    settings.setValue(QLatin1String(kEditionKey),
-                      QLatin1String(edition == quiz::Edition::Today ? kTodayValue : kDesignValue));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        qCWarning(lcQuelmar, "cannot remember the edition in %s", qUtf8Printable(settings.fileName()));
+    choices::setEdition(edition); // a file that cannot be written loses only the remembering
+}
+
+// --- regions ----------------------------------------------------------------
+
+void TForm1::chooseRegion(quiz::Region region)
+{
+    if (region == game_->region())
+        return; // nothing changes, nothing is written
+    game_->useRegion(region);
+    Region1->showChoice(edition(), region);
+    choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -392,6 +376,9 @@ QString TForm1::helpFile()
 
 void TForm1::Aide1Click()
 {
+    // Only a regular file is handed to the desktop: a pipe or a folder under the name is passed over.
+    if (const QFileInfo here(QDir::current(), QStringLiteral("Quelmar.txt")); (here.exists() || here.isSymLink()) && !here.isFile())
+        qCWarning(lcQuelmar, "ignoring %s: not a regular file", qUtf8Printable(here.absoluteFilePath()));
     const QString file = helpFile();
     if (file.isEmpty()) {
         qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",
@@ -508,9 +495,26 @@ void TForm1::setNameShown(int country, bool shown)
 
 void TForm1::setDotsEnabled(bool enabled)
 {
+    dotsEnabled_ = enabled;
     for (int n : game_->boardCountries())
-        if (TShape *d = dot(n))
-            d->setEnabled(enabled);
+        followDot(n);
+}
+
+void TForm1::setDotInGame(int country, bool inGame)
+{
+    TShape *d = dot(country);
+    if (!d || outside_[std::size_t(country)] == !inGame)
+        return;
+    outside_[std::size_t(country)] = !inGame;
+    d->setAccessibleDescription(inGame ? QString() : QStringLiteral("Hors de la région"));
+    followDot(country);
+}
+
+// A dot takes clicks while the game's dots do, if it is on this edition's board and in the game.
+void TForm1::followDot(int n)
+{
+    const bool onBoard = n != quiz::kSouthSudan || edition() == quiz::Edition::Today;
+    dots_[std::size_t(n)]->setEnabled(dotsEnabled_ && onBoard && !outside_[std::size_t(n)]);
 }
 
 void TForm1::setQuestionLine(std::string_view utf8)

@@ -13,6 +13,7 @@
 class Learning;
 class QAction;
 class QMenu;
+class RegionMenu;
 class TButton;
 class TImage;
 class TLabel;
@@ -69,6 +70,7 @@ public:
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
     Learning *learning = nullptr; // the record, the review and the progress window
+    RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
 
     // Event handlers.
     void FormCreate();
@@ -85,6 +87,7 @@ public:
     void setDotColour(int country, quiz::Rgb colour) override;
     void setNameShown(int country, bool shown) override;
     void setDotsEnabled(bool enabled) override;
+    void setDotInGame(int country, bool inGame) override;
     void setQuestionLine(std::string_view utf8) override;
     void setQuestionShown(bool shown) override;
     void setCountryText(std::string_view utf8) override;
@@ -114,12 +117,16 @@ private:
     void enableButton(TButton *button, bool enabled);
 
     void chooseEdition(quiz::Edition edition);
+    void chooseRegion(quiz::Region region);
+    void followDot(int n);
     void showEditionControls();
     void showMap();
 
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
+    std::array<bool, quiz::kMaxCountry + 1> outside_{}; // a dot outside the region played
+    bool dotsEnabled_ = true;
     std::unique_ptr<quiz::Quiz> game_;
 };
 

@@ -81,6 +81,9 @@ TForm2::~TForm2()
 
 void TForm2::showAbout()
 {
+    // Over the map wherever the main window was moved to: (245, 146) on the screen at its own place.
+    if (!isVisible() && parentWidget())
+        move(parentWidget()->pos() + QPoint(245 - 58, 146 - 13));
     show();
     raise();
     activateWindow();

@@ -12,6 +12,7 @@ using Rgb = std::uint32_t; // 0xRRGGBB
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kLime = 0x00FF00;
 constexpr Rgb kRed = 0xFF0000;
+constexpr Rgb kGrey = 0xC0C0C0; // a dot outside the region being played
 
 class Board {
 public:
@@ -20,8 +21,10 @@ public:
     // The dot and the name of one country, by its number.
     virtual void setDotColour(int country, Rgb colour) = 0;
     virtual void setNameShown(int country, bool shown) = 0;
-    // Every dot of the board at once.
+    // Every dot of the board at once; a dot out of the game stays disabled whatever this says.
     virtual void setDotsEnabled(bool enabled) = 0;
+    // Whether a dot takes part in the game: one outside the region played takes no click.
+    virtual void setDotInGame(int country, bool inGame) = 0;
 
     // The question line, and the hint under the map that goes with it.
     virtual void setQuestionLine(std::string_view utf8) = 0;

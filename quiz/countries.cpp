@@ -83,6 +83,48 @@ constexpr bool numberedInOrder()
 }
 static_assert(numberedInOrder(), "rows must be numbered 1..53 in order");
 
+// The regions, each with its countries by number. Sudan is in the north, South Sudan in the
+// east and Mauritania in the west, as the standard has them.
+struct RegionRow {
+    Region region;
+    std::string_view key;
+    std::array<int, 18> countries; // 0 ends a shorter list
+};
+constexpr std::array<RegionRow, 5> kRegionTable{{
+    // Algeria, Egypt, Libya, Morocco, Sudan, Tunisia
+    {Region::North, "north", {14, 15, 17, 18, 23, 38}},
+    // Niger, Mali, Liberia, Nigeria, Gambia, Côte d'Ivoire, Mauritania, Guinea-Bissau, Guinea,
+    // Sierra Leone, Togo, Ghana, Benin, Burkina Faso, Senegal, Cabo Verde
+    {Region::West, "west", {1, 3, 6, 7, 8, 10, 36, 40, 41, 42, 44, 45, 46, 47, 48, 53}},
+    // Central African Republic, Chad, DR Congo, Angola, Equatorial Guinea, Cameroon, Congo,
+    // Gabon, Sao Tome and Principe
+    {Region::Middle, "middle", {5, 12, 13, 16, 25, 37, 39, 43, 49}},
+    // Kenya, Djibouti, Tanzania, Burundi, Rwanda, Zimbabwe, Zambia, Malawi, Madagascar,
+    // Mozambique, Somalia, Eritrea, Ethiopia, Uganda, Comoros, Seychelles, Mauritius, South Sudan
+    {Region::East, "east", {11, 19, 20, 21, 22, 26, 27, 28, 30, 31, 32, 33, 34, 35, 50, 51, 52, kSouthSudan}},
+    // Botswana, Namibia, South Africa, Lesotho, Eswatini
+    {Region::South, "south", {2, 4, 9, 24, 29}},
+}};
+constexpr std::string_view kAllKey = "all";
+
+constexpr int regionsHolding(int n)
+{
+    int k = 0;
+    for (const RegionRow &row : kRegionTable)
+        for (int c : row.countries)
+            k += c == n;
+    return k;
+}
+
+constexpr bool partitioned()
+{
+    for (int n = 1; n <= kMaxCountry; ++n)
+        if (regionsHolding(n) != 1)
+            return false;
+    return true;
+}
+static_assert(partitioned(), "every country must lie in exactly one region");
+
 } // namespace
 
 const Country &country(int n, Edition edition)
@@ -103,6 +145,42 @@ std::vector<int> editionCountries(Edition edition)
     if (edition == Edition::Today)
         all.push_back(kSouthSudan);
     return all;
+}
+
+Region regionOf(int n)
+{
+    for (const RegionRow &row : kRegionTable)
+        for (int c : row.countries)
+            if (c == n && n != 0)
+                return row.region;
+    assert(false && "a country of no region");
+    return Region::All;
+}
+
+std::vector<int> regionCountries(Region region, Edition edition)
+{
+    std::vector<int> list = editionCountries(edition);
+    if (region != Region::All)
+        std::erase_if(list, [region](int n) { return regionOf(n) != region; });
+    return list;
+}
+
+std::string_view regionKey(Region region)
+{
+    for (const RegionRow &row : kRegionTable)
+        if (row.region == region)
+            return row.key;
+    return kAllKey;
+}
+
+std::optional<Region> regionFromKey(std::string_view key)
+{
+    if (key == kAllKey)
+        return Region::All;
+    for (const RegionRow &row : kRegionTable)
+        if (row.key == key)
+            return row.region;
+    return std::nullopt;
 }
 
 } // namespace quiz

@@ -2,6 +2,9 @@
 // The countries of the quiz: question text, map caption, dot and label places.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quiz {
@@ -32,5 +35,20 @@ const Country &country(int n, Edition edition = Edition::Africa1993);
 
 // The countries of an edition, in number order.
 std::vector<int> editionCountries(Edition edition);
+
+// The five subregions of Africa of the United Nations' statistical standard, and the whole
+// continent, the default. Every country of each edition lies in exactly one of the five.
+enum class Region { All, North, West, Middle, East, South };
+constexpr std::array<Region, 6> kRegions{Region::All, Region::North, Region::West,
+                                         Region::Middle, Region::East, Region::South};
+
+// The region of country n: one of the five, never All.
+Region regionOf(int n);
+// The countries of a region in an edition, in number order; All gives the edition's.
+std::vector<int> regionCountries(Region region, Edition edition);
+// A region's name in files that outlive a run ("all", "west"...), and back; nothing for a
+// name that is none.
+std::string_view regionKey(Region region);
+std::optional<Region> regionFromKey(std::string_view key);
 
 } // namespace quiz

@@ -21,10 +21,10 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-Quiz::Quiz(Board &board, Edition edition)
+Quiz::Quiz(Board &board, Edition edition, Region region)
     : pays(kMaxCountry + 1), noms_montres(kMaxCountry + 1, false), board_(board), edition_(edition),
-      board_countries_(editionCountries(edition)), list_(board_countries_), colours_(kMaxCountry + 1, kWhite),
-      seedSource_(clockSeed)
+      region_(region), board_countries_(editionCountries(edition)), in_game_(kMaxCountry + 1, true),
+      list_(board_countries_), colours_(kMaxCountry + 1, kWhite), seedSource_(clockSeed)
 {
     ordre.assign(board_countries_.size() + 1, 0);
 }
@@ -45,15 +45,33 @@ void Quiz::FormCreate()
 {
     fillTexts();
     num_essai = 0;
+    if (region_ != Region::All) {
+        setArea(region_);
+        list_ = regionCountries(region_, edition_);
+        ordre.assign(list_.size() + 1, 0);
+    }
 }
 
 void Quiz::useEdition(Edition edition)
 {
     edition_ = edition;
     board_countries_ = editionCountries(edition);
-    list_ = board_countries_;
     fillTexts();
-    // Not started, as at launch: white dots that take a click, every name, no score.
+    firstLook();
+}
+
+void Quiz::useRegion(Region region)
+{
+    region_ = region;
+    firstLook();
+}
+
+// Not started, as at launch: white dots that take a click (grey ones outside the region),
+// every name, no score.
+void Quiz::firstLook()
+{
+    setArea(region_);
+    list_ = regionCountries(region_, edition_);
     raz();
     rang = 0;
     ordre.assign(list_.size() + 1, 0);
@@ -75,6 +93,23 @@ void Quiz::useEdition(Edition edition)
 bool Quiz::onBoard(int n) const
 {
     return std::find(board_countries_.begin(), board_countries_.end(), n) != board_countries_.end();
+}
+
+bool Quiz::inGame(int n) const
+{
+    return onBoard(n) && in_game_[std::size_t(n)];
+}
+
+// The dots of a region take part in its games; the others turn grey and take no click.
+void Quiz::setArea(Region region)
+{
+    gameRegion_ = region;
+    for (int n : board_countries_) {
+        const bool in = region == Region::All || regionOf(n) == region;
+        in_game_[std::size_t(n)] = in;
+        board_.setDotInGame(n, in);
+        setColour(n, in ? kWhite : kGrey);
+    }
 }
 
 Rgb Quiz::couleur(int n) const
@@ -124,7 +159,8 @@ void Quiz::raz()
     board_.setRightCount(0);
     nbr_reussites = 0;
     for (int n : board_countries_)
-        setColour(n, kWhite);
+        if (in_game_[std::size_t(n)])
+            setColour(n, kWhite);
     rang = 1;
     nbr_erreurs = 0;
 }
@@ -206,7 +242,7 @@ void Quiz::finishGame()
 
 void Quiz::re_commencerClick()
 {
-    startGame(board_countries_, GameKind::Full);
+    startGame(regionCountries(region_, edition_), region_ == Region::All ? GameKind::Full : GameKind::Region);
 }
 
 void Quiz::startGame(const std::vector<int> &countries, GameKind kind)
@@ -218,6 +254,11 @@ void Quiz::startGame(const std::vector<int> &countries, GameKind kind)
     if (list.empty())
         return;
     list_ = std::move(list);
+    // A list that reaches beyond the region (a review, say) is played on the whole board.
+    const bool inRegion = std::all_of(list_.begin(), list_.end(),
+                                      [this](int n) { return region_ == Region::All || regionOf(n) == region_; });
+    if (const Region area = inRegion ? region_ : Region::All; area != gameRegion_)
+        setArea(area);
     kind_ = kind;
     if (listener_)
         listener_->gameStarted(edition_, kind_, list_);
@@ -251,7 +292,7 @@ void Quiz::spMouseUp(int k)
         raz();
         return;
     }
-    if (phase_ != Phase::Asking || !onBoard(k))
+    if (phase_ != Phase::Asking || !inGame(k))
         return;
     const int c = asked();
 

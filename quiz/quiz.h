@@ -23,17 +23,27 @@ enum class Phase {
 
 class Quiz {
 public:
-    // The board's countries are the edition's: every dot the window shows, and the list of a
-    // full game.
-    explicit Quiz(Board &board, Edition edition = Edition::Africa1993);
+    // The board's countries are the edition's: every dot the window shows. The start button
+    // plays the region's countries among them, all of them by default.
+    explicit Quiz(Board &board, Edition edition = Edition::Africa1993, Region region = Region::All);
 
-    // Fills the question texts and zeroes the game counter; run once when the window exists.
+    // Fills the question texts and zeroes the game counter, and greys the dots outside the
+    // region; run once when the window exists.
     void FormCreate();
 
     // Another edition of the map: its countries and texts, and the board back to its first
     // look (every name shown, no game started); the game counter stays.
     void useEdition(Edition edition);
     Edition edition() const { return edition_; }
+
+    // Another region: the board back to its first look, as for an edition, with the dots
+    // outside the region grey; from then on the start button plays the region's countries.
+    void useRegion(Region region);
+    // The region chosen, which the start button plays.
+    Region region() const { return region_; }
+    // The region of the game being played (or, before the first game, of the one the start
+    // button would play): the chosen region, or All for a game whose list reaches beyond it.
+    Region gameRegion() const { return gameRegion_; }
 
     // Player actions. Each does nothing in a phase that has no move for it.
     void re_commencerClick();
@@ -50,7 +60,7 @@ public:
     // Who is told of each game's course; none by default.
     void setListener(GameListener *listener) { listener_ = listener; }
     // A game over the countries that the last game played to its end did not see answered
-    // right; does nothing when there are none.
+    // right; does nothing when there are none. In a region, the region's dots alone answer.
     void startPractice();
     // Those countries, in the order of the game's list.
     const std::vector<int> &missed() const { return missed_; }
@@ -66,6 +76,8 @@ public:
     // The countries of the game being played, in country-number order as they were handed in.
     const std::vector<int> &gameCountries() const { return list_; }
     const std::vector<int> &boardCountries() const { return board_countries_; }
+    // Whether a dot takes part in the game: those of the game's region, all by default.
+    bool inGame(int country) const;
     int gameLength() const { return int(list_.size()); }
     // A dot's colour as the rules hold it.
     Rgb couleur(int country) const;
@@ -90,6 +102,8 @@ private:
     void endGame();
     void countGame(const char *prefix);
     bool onBoard(int country) const;
+    void setArea(Region region);
+    void firstLook();
     int asked() const { return ordre[std::size_t(rang)]; }
     bool lastPosition() const { return rang == gameLength(); }
 
@@ -98,7 +112,10 @@ private:
 
     Board &board_;
     Edition edition_;
+    Region region_;
+    Region gameRegion_ = Region::All;
     std::vector<int> board_countries_;
+    std::vector<bool> in_game_; // by country number
     std::vector<int> list_;
     std::vector<int> missed_;
     std::vector<Rgb> colours_;

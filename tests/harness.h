@@ -10,13 +10,14 @@
 #include "countries.h"
 #include "script.h"
 
+#include "settingsfile.h"
 #include "shell.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -56,11 +57,19 @@ inline QString settingsHome()
 {
     static QTemporaryDir dir;
     static const bool set = [] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
         return true;
     }();
     (void)set;
     return dir.path();
+}
+
+// Each new window reads the settings as a new run of the program would.
+inline bool freshSettings()
+{
+    settingsHome();
+    toolkit::SettingsFile::reloadUser();
+    return true;
 }
 
 inline QString settingsFile()
@@ -86,10 +95,10 @@ inline QString recordFile()
 }
 
 struct Windows {
-    bool privateSettings = !settingsHome().isEmpty();
+    bool privateSettings = freshSettings();
     bool privateData = !dataHome().isEmpty();
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>();
+    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>(form1.get()); // as start-up makes it
 
     Windows()
     {

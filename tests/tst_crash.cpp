@@ -91,7 +91,7 @@ int play(quint32 seed, int answers)
         ++kept;
     });
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    (void)QTest::qWaitForWindowExposed(&form);
     std::printf("ready\n");
     std::fflush(stdout);
     QWindow *win = form.windowHandle();

@@ -229,8 +229,12 @@ void TestEditions::settings_data()
     QTest::newRow("a number") << QByteArray("[General]\nedition=54\n") << false << QStringLiteral("ignoring the edition \"54\"");
     QTest::newRow("garbled") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[[[\xff\xfe]\n\x01\x02", 22) << false
                              << QStringLiteral("ignoring the settings");
-    // Lines that read as keys of something else are a foreign file: nothing of ours to ignore.
-    QTest::newRow("garbled, with keys") << QByteArray("\xff\xfe=\x01\nedition\x02=\x03\n", 12) << false << QString();
+    // Lines that would read as keys are still no text: not a settings file.
+    QTest::newRow("garbled, with keys") << QByteArray("\xff\xfe=\x01\nedition\x02=\x03\n", 12) << false
+                                        << QStringLiteral("ignoring the settings");
+    QTest::newRow("comments") << QByteArray("# mine\n[General]\n; today, for the class\nedition=today\n") << true << QString();
+    QTest::newRow("a NUL byte") << QByteArray("[General]\nedition=today\0\n", 25) << false
+                                << QStringLiteral("ignoring the edition \"today\\x00\"");
     QTest::newRow("a folder where the file should be") << QByteArray("folder") << false << QStringLiteral("ignoring the settings");
 }
 

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using harness::OpenRecorder;
 using harness::PressWatcher;
 using harness::Windows;
@@ -136,7 +138,7 @@ void TestMainWindow::initialState()
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "-",
-                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "-",
+                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "-",
                                    "Mes progrès..."}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
@@ -603,24 +605,27 @@ void TestMainWindow::helpFromMenuAndKey()
 
 void TestMainWindow::helpFromAnyFolder_data()
 {
-    QTest::addColumn<bool>("inCurrent");   // a Quelmar.txt in the current folder
+    QTest::addColumn<QString>("here");     // what is Quelmar.txt in the current folder: "file", "none", "pipe"
     QTest::addColumn<QString>("places");   // "default", or the fallbacks: "missing", "temp" (a real file)
     QTest::addColumn<QString>("expected"); // what reaches the opener: "bare", "source", "temp" or "nothing"
-    QTest::newRow("in the current folder") << true << "default" << "bare";
-    QTest::newRow("current folder first, over an installed one") << true << "temp" << "bare";
-    QTest::newRow("none here: the build tree's") << false << "default" << "source";
-    QTest::newRow("none here: the first place that exists") << false << "missing temp" << "temp";
-    QTest::newRow("none anywhere") << false << "missing" << "nothing";
+    QTest::newRow("in the current folder") << "file" << "default" << "bare";
+    QTest::newRow("current folder first, over an installed one") << "file" << "temp" << "bare";
+    QTest::newRow("none here: the build tree's") << "none" << "default" << "source";
+    QTest::newRow("none here: the first place that exists") << "none" << "missing temp" << "temp";
+    QTest::newRow("none anywhere") << "none" << "missing" << "nothing";
+    QTest::newRow("a pipe here is never handed on") << "pipe" << "default" << "source";
 }
 
 void TestMainWindow::helpFromAnyFolder()
 {
-    QFETCH(bool, inCurrent);
+    QFETCH(QString, here);
     QFETCH(QString, places);
     QFETCH(QString, expected);
-    QTemporaryDir here, elsewhere;
-    if (inCurrent)
-        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), here.filePath(QStringLiteral("Quelmar.txt"))));
+    QTemporaryDir current, elsewhere;
+    if (here == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(current.filePath(QStringLiteral("Quelmar.txt"))).constData(), 0600), 0);
+    if (here == QLatin1String("file"))
+        QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), current.filePath(QStringLiteral("Quelmar.txt"))));
     const QString temp = elsewhere.filePath(QStringLiteral("Quelmar.txt"));
     QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), temp));
     const QStringList savedPlaces = TForm1::helpPlaces();
@@ -630,7 +635,7 @@ void TestMainWindow::helpFromAnyFolder()
             TForm1::helpPlaces() << (p == QLatin1String("temp") ? temp : elsewhere.filePath(QStringLiteral("none/Quelmar.txt")));
     }
     const QString cwd = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(here.path()));
+    QVERIFY(QDir::setCurrent(current.path()));
     {
         Windows w;
         OpenRecorder opened;
@@ -640,6 +645,8 @@ void TestMainWindow::helpFromAnyFolder()
         const int windows = int(QApplication::topLevelWidgets().size());
         if (expected == QLatin1String("nothing"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no help file: ")));
+        if (here == QLatin1String("pipe"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ignoring .*Quelmar.txt: not a regular file")));
         w.key(Qt::Key_F1);
         if (expected == QLatin1String("nothing")) {
             QVERIFY(opened.calls.isEmpty()); // never a path that does not exist

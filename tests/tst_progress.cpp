@@ -83,7 +83,7 @@ ProgressWindow *openProgress(Windows &w)
     w.f().learning->progressAction()->trigger();
     ProgressWindow *p = w.f().learning->progressWindow();
     if (p)
-        QTest::qWaitForWindowExposed(p);
+        (void)QTest::qWaitForWindowExposed(p);
     return p;
 }
 

@@ -19,6 +19,7 @@ using quiz::Phase;
 struct RecordingBoard : quiz::Board {
     std::map<int, quiz::Rgb> dots;
     std::map<int, bool> names;
+    std::map<int, bool> inGame;
     bool dotsOn = true;
     std::string question = "Quelmar", country, gameCount = "essai n°", start = "&Commencer";
     bool questionShown = false, countryShown = false, scoreShown = false, passOn = false, showOn = false;
@@ -31,11 +32,13 @@ struct RecordingBoard : quiz::Board {
         for (int n : countries) {
             dots[n] = quiz::kWhite;
             names[n] = true;
+            inGame[n] = true;
         }
     }
     void setDotColour(int n, quiz::Rgb c) override { ++told; dots.at(n) = c; }
     void setNameShown(int n, bool s) override { ++told; names.at(n) = s; }
     void setDotsEnabled(bool e) override { ++told; dotsOn = e; }
+    void setDotInGame(int n, bool in) override { ++told; inGame.at(n) = in; }
     void setQuestionLine(std::string_view t) override { ++told; question = t; }
     void setQuestionShown(bool s) override { ++told; questionShown = s; }
     void setCountryText(std::string_view t) override { ++told; country = t; }
@@ -92,7 +95,7 @@ struct Game {
     int dotOf(bool white) const
     {
         for (const auto &[n, colour] : board.dots)
-            if (n != asked() && (colour == quiz::kWhite) == white)
+            if (n != asked() && colour != quiz::kGrey && (colour == quiz::kWhite) == white)
                 return n;
         return 0;
     }
@@ -131,9 +134,14 @@ struct Game {
             return QStringLiteral("lime dots != nbr_reussites");
         if (board.dotsOf(quiz::kRed) != quiz.nbr_erreurs)
             return QStringLiteral("red dots != nbr_erreurs");
-        for (const auto &[n, colour] : board.dots)
+        for (const auto &[n, colour] : board.dots) {
             if (quiz.couleur(n) != colour)
                 return QStringLiteral("the rules hold another colour for dot %1").arg(n);
+            // Grey exactly outside the game's region.
+            const bool in = quiz.gameRegion() == quiz::Region::All || quiz::regionOf(n) == quiz.gameRegion();
+            if (board.inGame.at(n) != in || (colour == quiz::kGrey) == in || quiz.inGame(n) != in)
+                return QStringLiteral("dot %1 in the game %2, grey %3").arg(n).arg(board.inGame.at(n)).arg(colour == quiz::kGrey);
+        }
         if (quiz.phase() == Phase::NotStarted)
             return board.shownNames() == int(board.names.size()) ? QString() : QStringLiteral("a name hidden before any game");
         std::set<int> seen(quiz.ordre.begin() + 1, quiz.ordre.end());
@@ -195,6 +203,11 @@ private slots:
     void missed();
     void practiceAvailable_data();
     void practiceAvailable();
+    void regionTable_data();
+    void regionTable();
+    void regionGames_data();
+    void regionGames();
+    void listBeyondTheRegion();
     void listener_data();
     void listener();
 };
@@ -518,6 +531,152 @@ void TestRules::practiceAvailable()
     // The start button afterwards plays a full game again.
     g.run(QStringLiteral("start"));
     QCOMPARE(g.quiz.gameLength(), quiz::kCountryCount);
+}
+
+void TestRules::regionTable_data()
+{
+    QTest::addColumn<quiz::Edition>("edition");
+    QTest::addRow("1993 to 2011") << quiz::Edition::Africa1993;
+    QTest::addRow("today") << quiz::Edition::Today;
+}
+
+// The five regions split each edition's countries: each in exactly one, none left out.
+void TestRules::regionTable()
+{
+    using quiz::Region;
+    QFETCH(quiz::Edition, edition);
+    const bool today = edition == quiz::Edition::Today;
+    const std::vector<int> all = quiz::editionCountries(edition);
+    QCOMPARE(quiz::regionCountries(Region::All, edition), all);
+    std::map<int, int> regions; // how many regions hold each country
+    for (Region r : quiz::kRegions)
+        if (r != Region::All)
+            for (int n : quiz::regionCountries(r, edition)) {
+                ++regions[n];
+                QCOMPARE(quiz::regionOf(n), r);
+            }
+    QCOMPARE(int(regions.size()), int(all.size()));
+    for (int n : all)
+        QVERIFY2(regions[n] == 1, qPrintable(QStringLiteral("country %1 in %2 regions").arg(n).arg(regions[n])));
+
+    // The standard's lists, by number.
+    const std::map<Region, std::vector<int>> expected{
+        {Region::North, {14, 15, 17, 18, 23, 38}},
+        {Region::West, {1, 3, 6, 7, 8, 10, 36, 40, 41, 42, 44, 45, 46, 47, 48, 53}},
+        {Region::Middle, {5, 12, 13, 16, 25, 37, 39, 43, 49}},
+        {Region::East, {11, 19, 20, 21, 22, 26, 27, 28, 30, 31, 32, 33, 34, 35, 50, 51, 52}},
+        {Region::South, {2, 4, 9, 24, 29}},
+    };
+    for (const auto &[r, list] : expected) {
+        std::vector<int> want = list;
+        if (r == Region::East && today)
+            want.push_back(quiz::kSouthSudan);
+        QCOMPARE(quiz::regionCountries(r, edition), want);
+    }
+    QCOMPARE(quiz::regionOf(14), Region::North);          // Sudan
+    QCOMPARE(quiz::regionOf(quiz::kSouthSudan), Region::East);
+    QCOMPARE(quiz::regionOf(36), Region::West);           // Mauritania
+    QCOMPARE(quiz::regionCountries(Region::West, edition).size(), std::size_t(16));
+
+    // The names kept in files go both ways; anything else names none.
+    for (Region r : quiz::kRegions)
+        QCOMPARE(quiz::regionFromKey(quiz::regionKey(r)), std::optional<Region>(r));
+    for (const char *none : {"", "West", "ouest", "all ", "north\n", "6"})
+        QCOMPARE(quiz::regionFromKey(none), std::optional<Region>());
+}
+
+void TestRules::regionGames_data()
+{
+    QTest::addColumn<quiz::Edition>("edition");
+    QTest::addColumn<quiz::Region>("region");
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today})
+        for (quiz::Region r : quiz::kRegions)
+            QTest::addRow("%s, %s", e == quiz::Edition::Today ? "today" : "1993", quiz::regionKey(r).data()) << e << r;
+}
+
+// A region's game asks its countries once each and ends; the dots outside stay grey and out
+// of play from the first look on, through the practice, to the next game.
+void TestRules::regionGames()
+{
+    QFETCH(quiz::Edition, edition);
+    QFETCH(quiz::Region, region);
+    Game g(edition);
+    g.run(QStringLiteral("start right wrong")); // a game of the whole board, left half played
+    g.quiz.useRegion(region);
+    const std::vector<int> countries = quiz::regionCountries(region, edition);
+    const int length = int(countries.size());
+    const int outside = int(g.board.dots.size()) - length;
+    QCOMPARE(g.quiz.region(), region);
+    QCOMPARE(g.quiz.gameRegion(), region);
+    QCOMPARE(g.quiz.phase(), Phase::NotStarted);
+    QCOMPARE(g.board.dotsOf(quiz::kGrey), outside);
+    QCOMPARE(g.board.dotsOf(quiz::kWhite), length);
+    QCOMPARE(g.board.shownNames(), int(g.board.names.size())); // every name before the first game
+    QVERIFY(g.board.dotsOn && !g.board.passOn && !g.board.showOn && !g.board.scoreShown);
+
+    g.run(QStringLiteral("start"));
+    QCOMPARE(g.quiz.gameCountries(), countries);
+    std::vector<int> asked;
+    for (int i = 0; g.quiz.phase() == Phase::Asking; ++i) {
+        asked.push_back(g.asked());
+        // Dots outside the region answer nothing.
+        if (outside) {
+            const long told = g.board.told;
+            for (const auto &[n, in] : g.board.inGame)
+                if (!in)
+                    g.quiz.spMouseUp(n);
+            QCOMPARE(g.board.told, told);
+        }
+        g.run(i == 1 || (i == 3 && i < length - 1) ? QStringLiteral("wrong") : QStringLiteral("right"));
+    }
+    std::sort(asked.begin(), asked.end());
+    QCOMPARE(asked, countries);
+    QCOMPARE(g.quiz.phase(), Phase::Finished);
+    QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
+    QCOMPARE(QString::fromStdString(g.board.country), QStringLiteral("Fin"));
+    QCOMPARE(int(g.quiz.nbr_erreurs + g.quiz.nbr_reussites), length);
+    QCOMPARE(g.board.dotsOf(quiz::kGrey), outside);
+    QCOMPARE(g.quiz.gameRegion(), region);
+
+    // The practice plays its own list in the region; the next start plays the region again.
+    if (!g.quiz.missed().empty()) {
+        g.run(QStringLiteral("practice"));
+        QCOMPARE(g.quiz.gameCountries(), g.quiz.missed());
+        QCOMPARE(g.quiz.gameRegion(), region);
+        QCOMPARE(g.board.dotsOf(quiz::kGrey), outside);
+        g.run(QStringLiteral("pass"));
+    }
+    g.run(QStringLiteral("start"));
+    QCOMPARE(g.quiz.gameCountries(), countries);
+    QCOMPARE(g.quiz.region(), region);
+
+    // Another edition keeps the region: its countries there, and the first look again.
+    const quiz::Edition other = edition == quiz::Edition::Today ? quiz::Edition::Africa1993 : quiz::Edition::Today;
+    g.board = RecordingBoard(quiz::editionCountries(other));
+    g.quiz.useEdition(other);
+    QCOMPARE(g.quiz.region(), region);
+    QCOMPARE(g.board.dotsOf(quiz::kWhite), int(quiz::regionCountries(region, other).size()));
+    g.run(QStringLiteral("start"));
+    QCOMPARE(g.quiz.gameCountries(), quiz::regionCountries(region, other));
+}
+
+// A list that reaches beyond the chosen region, as a review's may, is played on the whole
+// board; the start button then plays the region again.
+void TestRules::listBeyondTheRegion()
+{
+    Game g;
+    g.quiz.useRegion(quiz::Region::West);
+    g.quiz.startGame({1, 9, 14});
+    QCOMPARE(g.quiz.gameRegion(), quiz::Region::All);
+    QCOMPARE(g.board.dotsOf(quiz::kGrey), 0);
+    QVERIFY(g.quiz.inGame(9));
+    g.run(QStringLiteral("wrong"));
+    QCOMPARE(g.quiz.region(), quiz::Region::West);
+    g.run(QStringLiteral("start"));
+    QCOMPARE(g.quiz.gameRegion(), quiz::Region::West);
+    QCOMPARE(g.board.dotsOf(quiz::kGrey), 53 - 16);
+    QCOMPARE(g.board.dotsOf(quiz::kRed), 0);
+    QCOMPARE(g.quiz.gameLength(), 16);
 }
 
 QTEST_APPLESS_MAIN(TestRules)

@@ -7,6 +7,8 @@
 #include "learning.h"
 #include "progress.h"
 #include "TImage.h"
+#include "WindowDrag.h"
+#include "regionmenu.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -25,6 +27,7 @@ namespace {
 
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
 
 std::uint64_t envNumber(const char *name, std::uint64_t fallback)
 {
@@ -62,8 +65,17 @@ public:
         // The order of each game comes from the storm's stream, so a seed replays everything.
         w_.game().setSeedSource([this] { return rng_(); });
         toolkit::setOpener([this](QWidget *owner, const QString &target) { record(owner, target); });
+        // The desktop moves the window on a drag, out of the process: here it stays put.
+        toolkit::setSystemMove([this](QWindow *) {
+            ++visits[QStringLiteral("entered: window dragged")];
+            return true;
+        });
     }
-    ~Storm() { toolkit::setOpener({}); }
+    ~Storm()
+    {
+        toolkit::setOpener({});
+        toolkit::setSystemMove({});
+    }
 
     // Sends one random event; returns what went wrong, or an empty string.
     QString step();
@@ -104,6 +116,7 @@ private:
     bool popupShown_ = false;
     bool progressShown_ = false;
     bool lastToday_ = false;
+    quiz::Region lastRegion_ = quiz::Region::All;
 };
 
 bool onCloseButton(const Windows &w, QWindow *win, QPoint p)
@@ -173,6 +186,7 @@ QPoint Storm::pointIn(QWindow *win)
     if (win == w_.form2->windowHandle())
         return aboutPoint();
     // The popup menu: mostly one of its entries, as a user aims.
+    // (With a submenu open, a button held since the menu beneath still goes to that one.)
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         menu && menu->windowHandle() == win && chance(70)) {
         const QList<QAction *> actions = menu->actions();
@@ -272,7 +286,7 @@ QString Storm::key()
         win = focus;
     static constexpr int kKeys[] = {Qt::Key_C, Qt::Key_P, Qt::Key_V, Qt::Key_V, Qt::Key_R, Qt::Key_A, Qt::Key_Tab,
                                     Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
-                                    Qt::Key_Escape, Qt::Key_F1, Qt::Key_F1, Qt::Key_Menu, Qt::Key_Down};
+                                    Qt::Key_Escape, Qt::Key_F1, Qt::Key_F1, Qt::Key_Menu, Qt::Key_Down, Qt::Key_Right};
     static constexpr Qt::KeyboardModifiers kMods[] = {Qt::NoModifier, Qt::NoModifier, Qt::AltModifier,
                                                       Qt::ShiftModifier, Qt::ControlModifier};
     int k = kKeys[pick(std::size(kKeys))];
@@ -376,7 +390,23 @@ QString Storm::broken()
         ++visits[today ? QStringLiteral("entered: today's edition") : QStringLiteral("entered: the design's edition")];
     lastToday_ = today;
     const int length = g.gameLength();
-    if (dotsOn != 0 && dotsOn != boardCount)
+    // The dots of the game's region take part; the others are grey and take no click.
+    int inGame = 0;
+    for (int n : g.boardCountries()) {
+        const bool in = g.gameRegion() == quiz::Region::All || quiz::regionOf(n) == g.gameRegion();
+        inGame += in;
+        if (g.inGame(n) != in || (w_.dot(n)->brushColor() == kGrey) == in || (!in && w_.dot(n)->isEnabled()))
+            return QStringLiteral("dot %1 is grey or enabled outside its place in the region").arg(n);
+    }
+    for (quiz::Region r : quiz::kRegions)
+        if (f.Region1->entry(r)->isChecked() != (r == g.region()))
+            return QStringLiteral("the checked region is not the one chosen");
+    if (g.gameRegion() != g.region() && g.gameRegion() != quiz::Region::All)
+        return QStringLiteral("a game of another region than the one chosen");
+    if (g.region() != lastRegion_)
+        ++visits[QStringLiteral("entered: a region")];
+    lastRegion_ = g.region();
+    if (dotsOn != 0 && dotsOn != inGame)
         return QStringLiteral("%1 dots enabled").arg(dotsOn);
     for (TLabel *link : {w_.form2->Label2, w_.form2->Label8})
         if (link->fontColour() != kLime && link->fontColour() != kRed)
@@ -405,10 +435,14 @@ QString Storm::broken()
     const QString state = stateName();
     if (state != lastState_)
         ++visits[QStringLiteral("entered: ") + state];
-    if (state == QLatin1String("first question") && lastState_ != state
-        && g.gameLength() < int(g.boardCountries().size()))
-        ++visits[g.gameKind() == quiz::GameKind::Review ? QStringLiteral("entered: a review game")
-                                                        : QStringLiteral("entered: a practice game")];
+    if (state == QLatin1String("first question") && lastState_ != state) {
+        if (g.gameKind() == quiz::GameKind::Review)
+            ++visits[QStringLiteral("entered: a review game")];
+        else if (g.gameLength() < int(quiz::regionCountries(g.region(), f.edition()).size()))
+            ++visits[QStringLiteral("entered: a practice game")];
+        else if (g.gameRegion() != quiz::Region::All)
+            ++visits[QStringLiteral("entered: a region's game")];
+    }
     lastState_ = state;
     const bool started = state != QLatin1String("not started");
     for (QWidget *score : {static_cast<QWidget *>(f.messageerreur), static_cast<QWidget *>(f.Nbrerreur),
@@ -425,7 +459,7 @@ QString Storm::broken()
     };
     QString e;
     if (!started) {
-        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == boardCount && !f.boutonPasse->isEnabled()
+        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == inGame && !f.boutonPasse->isEnabled()
                        && !f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
                        && !f.pays_a_voir->isVisible() && w_.shownNames() == boardCount
                        && g.nbr_erreurs == 0 && g.nbr_reussites == 0,
@@ -439,7 +473,7 @@ QString Storm::broken()
     const QString text = asking ? QString::fromStdString(g.pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
         const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
-        e = expect(asking && dotsOn == boardCount && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
+        e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
                        && (g.rang > 1 || g.nbr_erreurs + g.nbr_reussites == 0)
@@ -517,6 +551,7 @@ void TestStorm::storm()
                               "entered: showing", "entered: About shown", "entered: About hidden",
                               "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing",
                               "entered: a practice game", "entered: today's edition", "entered: the design's edition",
+                              "entered: a region", "entered: a region's game",
                               "entered: a review game", "entered: progress shown"})
             QVERIFY2(visits.count(QString::fromUtf8(s)), s);
         long ends = 0;

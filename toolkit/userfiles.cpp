@@ -5,22 +5,39 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace toolkit {
+
 namespace {
 
-QString home(const char *variable, const char *fallback)
+QString home(const char *xdgVariable, const char *underHome)
 {
-    const QString set = qEnvironmentVariable(variable);
-    if (!set.isEmpty() && QDir::isAbsolutePath(set))
-        return QDir::cleanPath(set);
-    const QString h = qEnvironmentVariable("HOME");
-    if (h.isEmpty() || !QDir::isAbsolutePath(h))
+    const QString xdg = qEnvironmentVariable(xdgVariable);
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    // Qt would fall back to "/" without HOME; the user's files are never put there.
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home))
         return {};
-    return QDir::cleanPath(h + QLatin1Char('/') + QLatin1String(fallback));
+    return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(underHome));
+}
+
+void say(QString *why, const QString &text)
+{
+    if (why)
+        *why = text;
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -35,56 +52,161 @@ QString dataHome()
     return home("XDG_DATA_HOME", ".local/share");
 }
 
-bool mayWrite(const QString &path, QString *why)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    if (info.isFile())
-        return true;
-    if (why)
-        *why = info.isSymLink() && !info.exists() ? QStringLiteral("a link to nothing")
-               : info.isDir()                     ? QStringLiteral("a folder")
-                                                  : QStringLiteral("not a regular file");
-    return false;
-}
-
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why)
 {
-    // Opened without blocking, then checked: a pipe or device put there never holds us up.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    say(why, {});
+    const QFileInfo info(path); // follows links, opens nothing
+    if (!info.exists()) {
+        if (info.isSymLink())
+            say(why, QStringLiteral("a link to nothing"));
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        say(why, info.isDir() ? QStringLiteral("a folder, not a file") : QStringLiteral("not a regular file"));
+        return std::nullopt;
+    }
+    if (info.size() > maxBytes) {
+        say(why, QStringLiteral("too large (%1 bytes, at most %2)").arg(info.size()).arg(maxBytes));
+        return std::nullopt;
+    }
+    // Whatever may have been swapped in since the check, this open does not wait.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (why)
-            *why = QString::fromLocal8Bit(strerror(errno));
+        say(why, QStringLiteral("unreadable (%1)").arg(errnoText(errno)));
         return std::nullopt;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    QByteArray data;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        say(why, QStringLiteral("not a regular file"));
         ::close(fd);
-        if (why)
-            *why = file.errorString();
         return std::nullopt;
     }
-    if (!QFileInfo(path).isFile()) {
-        if (why)
-            *why = QStringLiteral("not a regular file");
+    data.resize(qsizetype(maxBytes) + 1);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, std::size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            say(why, QStringLiteral("unreadable (%1)").arg(errnoText(errno)));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes) {
+        say(why, QStringLiteral("too large (more than %1 bytes)").arg(maxBytes));
         return std::nullopt;
     }
-    if (file.size() > maxBytes) {
-        if (why)
-            *why = QStringLiteral("larger than %1 bytes").arg(maxBytes);
-        return std::nullopt;
+    data.resize(got);
+    return data;
+}
+
+namespace {
+
+// The file to replace for path: itself, or the regular file a link leads to; empty if none may be.
+QString writeTarget(const QString &path, QString *why)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        if (!info.exists()) {
+            say(why, QStringLiteral("a link to nothing"));
+            return {};
+        }
+        if (!info.isFile()) {
+            say(why, QStringLiteral("a link to something that is not a regular file"));
+            return {};
+        }
+        return info.canonicalFilePath();
     }
-    return file.read(maxBytes);
+    if (!info.exists())
+        return path;
+    if (!info.isFile()) {
+        say(why, info.isDir() ? QStringLiteral("a folder, not a file") : QStringLiteral("not a regular file"));
+        return {};
+    }
+    return path;
+}
+
+} // namespace
+
+bool mayWrite(const QString &path, QString *why)
+{
+    say(why, {});
+    return !writeTarget(path, why).isEmpty();
+}
+
+bool writeRegularFile(const QString &path, const QByteArray &content, QString *why)
+{
+    say(why, {});
+    const QString target = writeTarget(path, why);
+    if (target.isEmpty())
+        return false;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        say(why, QStringLiteral("cannot make the folder %1").arg(folder));
+        return false;
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        say(why, file.errorString());
+        return false;
+    }
+    if (file.write(content) != content.size() || !file.commit()) {
+        say(why, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 QString setAside(const QString &path, const QString &tag)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = QStringLiteral("%1.%2-%3").arg(path, tag, stamp);
-    for (int i = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++i)
-        target = QStringLiteral("%1.%2-%3-%4").arg(path, tag, stamp).arg(i);
-    return QFile::rename(path, target) ? target : QString();
+    const QString stem = path + QLatin1Char('.') + tag + QLatin1Char('-')
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n)
+        name = stem + QLatin1Char('-') + QString::number(n);
+    // rename() moves the entry itself: a link stays a link and its target is left alone.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) != 0)
+        return {};
+    return name;
+}
+
+QString escaped(QByteArrayView raw, int maxChars)
+{
+    QString out;
+    int chars = 0;
+    for (qsizetype i = 0; i < raw.size();) {
+        if (chars == maxChars)
+            return out + QStringLiteral("...");
+        ++chars;
+        const auto byte = static_cast<unsigned char>(raw[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            if (byte == '\\' || byte == '"')
+                out += QLatin1Char('\\');
+            out += QLatin1Char(char(byte));
+            ++i;
+            continue;
+        }
+        // A whole, printable UTF-8 character stays as it is; any other byte is escaped alone.
+        const qsizetype length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 && byte < 0xE0 ? 2 : 1;
+        if (length > 1 && i + length <= raw.size()) {
+            const QString c = QString::fromUtf8(raw.sliced(i, length));
+            if (!c.contains(QChar::ReplacementCharacter) && c.toUcs4().size() == 1 && QChar::isPrint(c.toUcs4()[0])) {
+                out += c;
+                i += length;
+                continue;
+            }
+        }
+        out += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        ++i;
+    }
+    return out;
 }
 
 } // namespace toolkit

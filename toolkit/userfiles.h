@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the user's files live, and the same care for every file the program opens or writes.
+// Files of the user's that the program reads or writes: where they live, and how they are
+// touched so that whatever lies in their place (a pipe, a device, a folder, a link to one, a
+// huge file) can neither hang the program nor be replaced by it.
 #pragma once
 
 #include <QByteArray>
@@ -9,15 +11,30 @@
 
 namespace toolkit {
 
-// $XDG_CONFIG_HOME if absolute, else $HOME/.config; empty with no home.
+// $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config; empty with no home.
 QString configHome();
-// $XDG_DATA_HOME if absolute, else $HOME/.local/share; empty with no home.
+// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; empty with no home.
 QString dataHome();
-// Reads a regular file (links followed) of at most maxBytes, never blocking on a pipe or device.
+
+// Reads a regular file (links followed) of at most maxBytes. Never blocks: a pipe, a device or
+// a folder is refused before it is opened, and the file is opened without waiting. nullopt and
+// the reason otherwise; a missing file gives nullopt and an empty reason.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why = nullptr);
-// True when path is missing (a new file may be made) or a regular file, links followed; why otherwise.
+
+// True when path is missing, so that a new file may be made, or a regular file, links followed;
+// false with the reason for anything else, a link to nothing included.
 bool mayWrite(const QString &path, QString *why = nullptr);
-// Renames a file aside under a new name beside it ("<path>.<tag>-<date-time>"); the new name, or empty.
+
+// Writes a whole file atomically where mayWrite allows it; a link to a regular file stays a
+// link and its target is replaced. The folder is made if need be. False with the reason.
+bool writeRegularFile(const QString &path, const QByteArray &content, QString *why = nullptr);
+
+// Renames a file aside under a new name beside it ("<path>.<tag>-<yyyyMMdd-hhmmss>", a
+// number added if taken); returns the new name, or empty when it could not.
 QString setAside(const QString &path, const QString &tag);
+
+// Text read from outside, fit to be quoted in a message: printable characters as they are,
+// the rest as \xNN escapes, at most maxChars of it.
+QString escaped(QByteArrayView raw, int maxChars = 60);
 
 } // namespace toolkit

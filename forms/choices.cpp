@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "choices.h"
+
+#include "settingsfile.h"
+
+namespace choices {
+
+namespace {
+
+toolkit::SettingsFile &file()
+{
+    return toolkit::SettingsFile::user();
+}
+
+const QString kEdition = QStringLiteral("edition");
+const QString kKeyboard = QStringLiteral("keyboard");
+const QString kRegion = QStringLiteral("region");
+
+} // namespace
+
+quiz::Edition edition()
+{
+    const std::optional<QString> value = file().value(kEdition);
+    if (!value || *value == QLatin1String("1993-2011"))
+        return quiz::Edition::Africa1993;
+    if (*value == QLatin1String("today"))
+        return quiz::Edition::Today;
+    file().warnIgnored(kEdition, "edition", "it names none");
+    return quiz::Edition::Africa1993;
+}
+
+void setEdition(quiz::Edition edition)
+{
+    file().setValue(kEdition, edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011"));
+}
+
+quiz::Region region()
+{
+    const std::optional<QString> value = file().value(kRegion);
+    if (!value)
+        return quiz::Region::All;
+    const QByteArray key = value->toUtf8();
+    if (const auto region = quiz::regionFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *region;
+    file().warnIgnored(kRegion, "region", "it names none");
+    return quiz::Region::All;
+}
+
+void setRegion(quiz::Region region)
+{
+    const std::string_view key = quiz::regionKey(region);
+    file().setValue(kRegion, QString::fromLatin1(key.data(), qsizetype(key.size())));
+}
+
+bool keyboardAnswers()
+{
+    const std::optional<QString> value = file().value(kKeyboard);
+    if (!value || *value == QLatin1String("false"))
+        return false;
+    if (*value == QLatin1String("true"))
+        return true;
+    file().warnIgnored(kKeyboard, "keyboard answers", "neither true nor false");
+    return false;
+}
+
+void setKeyboardAnswers(bool on)
+{
+    file().setValue(kKeyboard, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace choices

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The popup menu's "Région" submenu: the whole continent or one of its five regions, one
+// checked, each with its number of countries in the edition shown.
+#pragma once
+
+#include "countries.h"
+
+#include <QMenu>
+
+#include <array>
+
+class QAction;
+
+class RegionMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit RegionMenu(QWidget *parent);
+
+    QAction *entry(quiz::Region region) const { return entries_[std::size_t(region)]; }
+    // The entries' counts for this edition, and the region checked.
+    void showChoice(quiz::Edition edition, quiz::Region region);
+
+    // The region's name as the menu gives it, without its count.
+    static QString name(quiz::Region region);
+
+signals:
+    void chosen(quiz::Region region);
+
+private:
+    std::array<QAction *, quiz::kRegions.size()> entries_{};
+};
