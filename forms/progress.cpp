@@ -126,7 +126,9 @@ void ProgressMap::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (map_.isNull() || ratio != mapRatio_ || edition_ != mapEdition_) {
-        map_ = toolkit::loadPicture(TForm1::mapPictures(edition_), ratio, kMapSize);
+        // Converted once: painting an indexed picture converts it again at every paint.
+        map_ = toolkit::loadPicture(TForm1::mapPictures(edition_), ratio, kMapSize)
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         mapRatio_ = ratio;
         mapEdition_ = edition_;
     }
@@ -229,7 +231,6 @@ ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
     figures->setObjectName(QStringLiteral("figures"));
     figures->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     figures->setFocusPolicy(Qt::StrongFocus);
-    figures->setAccessibleName(QStringLiteral("Chiffres"));
     figures->setWordWrap(true);
 
     games = new QTreeWidget(this);

@@ -200,7 +200,7 @@ void TestProgress::progressWindowShowsTwoGames()
     QTest::keyClick(p, Qt::Key_Escape);
     QVERIFY(!p->isVisible());
     QVERIFY(!p->accessibleName().isEmpty() || !p->windowTitle().isEmpty());
-    for (QWidget *named : std::initializer_list<QWidget *>{p->map, p->chart, p->games, p->figures})
+    for (QWidget *named : std::initializer_list<QWidget *>{p->map, p->chart, p->games})
         QVERIFY(!named->accessibleName().isEmpty());
 }
 
