@@ -14,6 +14,7 @@
 #include "log.h"
 #include "picture.h"
 #include "regionmenu.h"
+#include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <cstring>
 
@@ -82,7 +84,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quelmar"));
     setFixedSize(kWindowWidth, kWindowHeight);
-    move(58, 13);
+    keepOnScreen();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colours::aqua);
     pal.setColor(QPalette::WindowText, colours::black);
@@ -292,9 +294,24 @@ void TForm1::showMap()
 bool TForm1::event(QEvent *event)
 {
     // Moved to a screen of another density: the pictures drawn for it.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::ScreenChangeInternal) {
         showPictures();
+        keepOnScreen();
+    }
     return QWidget::event(event);
+}
+
+// The design's place, (58, 13) from the screen's corner, moved only as far as it takes to keep
+// the window whole within the screen's free area (a high scale leaves little of it), and placed
+// again whenever that area changes.
+void TForm1::keepOnScreen()
+{
+    QScreen *s = screen();
+    if (!s)
+        return;
+    move(toolkit::placeOnScreen(s->geometry().topLeft() + QPoint(58, 13), size(), s->availableGeometry()));
+    disconnect(screenWatch_);
+    screenWatch_ = connect(s, &QScreen::availableGeometryChanged, this, &TForm1::keepOnScreen);
 }
 
 // --- editions ---------------------------------------------------------------

@@ -121,7 +121,9 @@ private:
     void followDot(int n);
     void showEditionControls();
     void showMap();
+    void keepOnScreen();
 
+    QMetaObject::Connection screenWatch_;
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
     std::array<TShape *, quiz::kMaxCountry + 1> dots_{};
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};

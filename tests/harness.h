@@ -279,6 +279,23 @@ inline double underlineCover(TLabel *label)
     return best;
 }
 
+// The child controls of a window by name, bottom first. The companion that draws a label's ink
+// past its box counts as part of the label when it lies right above it, as it must.
+inline QStringList stackingOrder(const QWidget *window)
+{
+    QStringList names;
+    const TLabel *label = nullptr;
+    for (QObject *child : window->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        if (!label || w != label->overhang())
+            names << w->objectName();
+        label = qobject_cast<const TLabel *>(w);
+    }
+    return names;
+}
+
 // Runs one step of a little script: start, right, wrong, settled, pass, show, dot (dot 1),
 // each optionally repeated as "pass*52".
 inline void run(Windows &w, const QString &script)

@@ -102,11 +102,7 @@ void TestAbout::layout()
     QCOMPARE(a.Button1->text(), QStringLiteral("&Retour"));
     QCOMPARE(a.Button1->geometry(), QRect(147, 202, 75, 25));
     // Children in creation order, which is also their drawing order.
-    QStringList order;
-    for (QObject *child : a.children())
-        if (child->isWidgetType())
-            order << child->objectName();
-    QCOMPARE(order, (QStringList{"Label2", "Label1", "Label7", "Label8", "Button1"}));
+    QCOMPARE(harness::stackingOrder(&a), (QStringList{"Label2", "Label1", "Label7", "Label8", "Button1"}));
 }
 
 void TestAbout::showAndHide_data()

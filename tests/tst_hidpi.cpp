@@ -6,6 +6,7 @@
 #include "TImage.h"
 
 #include <QImage>
+#include <QScreen>
 
 namespace {
 
@@ -64,9 +65,9 @@ struct Board : harness::Windows {
             auto *other = qobject_cast<QWidget *>(o);
             if (!other || other == w || other == f().Image1 || !other->isVisible() || other->isWindow())
                 continue;
-            QRect painted = other->geometry();
+            QRegion painted = other->mask().isEmpty() ? QRegion(other->geometry()) : other->mask().translated(other->pos());
             if (qobject_cast<TShape *>(other))
-                painted = QRect(painted.x(), painted.y() + 4, TShape::kWidth, TShape::kWidth);
+                painted = QRect(other->x(), other->y() + 4, TShape::kWidth, TShape::kWidth);
             if (painted.contains(p))
                 return false;
         }
@@ -139,6 +140,11 @@ void TestHiDpi::grabsAtRatioTwo()
     Board b;
     QCOMPARE(b.win()->devicePixelRatio(), qreal(kScale));
     QCOMPARE(b.f().size(), QSize(669, 547));
+    // The offscreen screen, 800 device pixels square, is too small for the window at this
+    // scale: its top-left corner goes to the screen's.
+    const QRect available = b.f().screen()->availableGeometry();
+    QVERIFY(available.width() < 669 && available.height() < 547);
+    QCOMPARE(b.f().pos(), available.topLeft());
     const QPixmap shot = b.f().grab();
     QCOMPARE(shot.devicePixelRatio(), qreal(kScale));
     QCOMPARE(shot.size(), QSize(669, 547) * kScale);

@@ -3,6 +3,7 @@
 #include "TImage.h"
 #include "harness.h"
 #include "picture.h"
+#include "screenplace.h"
 
 #include <QDesktopServices>
 #include <QImageReader>
@@ -41,6 +42,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initialState();
+    void placement_data();
+    void placement();
     void stackingOrder();
     void mapPicture_data();
     void mapPicture();
@@ -77,6 +80,9 @@ void TestMainWindow::initialState()
     TForm1 &f = w.f();
     QCOMPARE(f.size(), QSize(669, 547));
     QCOMPARE(f.minimumSize(), f.maximumSize());
+    // The offscreen screen, 800 pixels square at scale 1, leaves the design's place as it is.
+    QCOMPARE(f.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(f.pos(), QPoint(58, 13));
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(f.windowTitle(), QStringLiteral("Quelmar"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(0, 255, 255));
@@ -145,6 +151,48 @@ void TestMainWindow::initialState()
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+// Where the window goes on screens of common sizes and scales, in device-independent pixels:
+// the design's place is counted from the screen's corner.
+void TestMainWindow::placement_data()
+{
+    QTest::addColumn<QPoint>("corner"); // the screen's top-left
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QPoint design(58, 13), origin(0, 0);
+    struct Row {
+        QSize screen;
+        qreal scale;
+        QPoint place;
+    };
+    for (const Row &r : {Row{{800, 600}, 1, design}, Row{{800, 600}, 1.5, origin}, Row{{800, 600}, 2, origin},
+                         Row{{800, 600}, 2.5, origin}, Row{{1280, 1024}, 1, design}, Row{{1280, 1024}, 1.5, design},
+                         Row{{1280, 1024}, 2, origin}, Row{{1280, 1024}, 2.5, origin}, Row{{1920, 1080}, 1, design},
+                         Row{{1920, 1080}, 1.5, design}, Row{{1920, 1080}, 2, {58, 0}}, Row{{1920, 1080}, 2.5, {58, 0}}})
+        QTest::addRow("%dx%d at %g", r.screen.width(), r.screen.height(), r.scale)
+            << origin << QRect(origin, (QSizeF(r.screen) / r.scale).toSize()) << r.place;
+    // Panels take part of the screen; the window keeps clear of them.
+    QTest::newRow("1920x1080, panel on top") << origin << QRect(0, 32, 1920, 1048) << QPoint(58, 32);
+    QTest::newRow("800x600, panel at the left") << origin << QRect(48, 0, 752, 600) << design;
+    QTest::newRow("800x600, panels at the left and the bottom") << origin << QRect(140, 0, 660, 560) << QPoint(140, 13);
+    QTest::newRow("second screen, too short") << QPoint(1920, 0) << QRect(1920, 0, 1024, 500) << QPoint(1920 + 58, 0);
+}
+
+void TestMainWindow::placement()
+{
+    QFETCH(QPoint, corner);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    const QSize window(669, 547);
+    const QPoint at = toolkit::placeOnScreen(corner + QPoint(58, 13), window, available);
+    QCOMPARE(at, place);
+    QVERIFY(available.contains(at)); // the logo and "À propos..." are always on the screen
+    const QRect whole(at, window);
+    if (window.width() <= available.width())
+        QVERIFY(whole.left() >= available.left() && whole.right() <= available.right());
+    if (window.height() <= available.height())
+        QVERIFY(whole.top() >= available.top() && whole.bottom() <= available.bottom());
+}
+
 void TestMainWindow::stackingOrder()
 {
     QStringList expected{QStringLiteral("Image1")};
@@ -171,11 +219,7 @@ void TestMainWindow::stackingOrder()
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
 
     Windows w;
-    QStringList actual;
-    for (QObject *child : w.f().children())
-        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
-            actual << child->objectName();
-    QCOMPARE(actual, expected);
+    QCOMPARE(harness::stackingOrder(&w.f()), expected);
 }
 
 void TestMainWindow::mapPicture_data()
@@ -302,6 +346,8 @@ void TestMainWindow::delivery_data()
     // Before the first game a dot's release only resets the score: rang goes from 0 to 1.
     QTest::newRow("shown lp13 over sp13's circle") << "new" << dotPoint(13, 4, 8) << L << "lp13" << false << false;
     QTest::newRow("sp13 below its label") << "new" << dotPoint(13, 4, 14) << L << "sp13" << true << false;
+    // The descenders of "du Congo" are drawn just below the label's box, which alone takes the mouse.
+    QTest::newRow("sp13 under its label's descenders") << "new" << dotPoint(13, 4, 10) << L << "sp13" << true << false;
     QTest::newRow("empty rows below a circle") << "new" << dotPoint(1, 4, 15) << L << "sp1" << true << false;
     QTest::newRow("lp8's corner under sp48") << "new" << QPoint(97, 169) << L << "sp48" << true << false;
     QTest::newRow("hidden lp13 lets sp13 answer") << "started" << dotPoint(13, 4, 8) << L << "sp13" << true << false;
