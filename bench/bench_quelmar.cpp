@@ -3,9 +3,14 @@
 // instructions instead of time (stable on a busy machine):
 //   QT_QPA_PLATFORM=offscreen bench_quelmar [-callgrind] [function]
 #include "harness.h"
+#include "learning.h"
 #include "paintlog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+#include <algorithm>
 
 using bench::PaintLog;
 using harness::settle;
@@ -14,11 +19,17 @@ using harness::Windows;
 class BenchQuelmar : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { harness::quietPlatform(); }
+    void initTestCase()
+    {
+        harness::quietPlatform();
+        harness::dataHome();
+    }
     void startUp();
     void wholeGameRight();
     void wholeGameWrong();
     void oneAnswerRepaint();
+    void answerToRepaint_data();
+    void answerToRepaint();
 };
 
 // Both windows made, the main one shown and its first frame painted.
@@ -99,3 +110,45 @@ void BenchQuelmar::oneAnswerRepaint()
 
 QTEST_MAIN(BenchQuelmar)
 #include "bench_quelmar.moc"
+
+void BenchQuelmar::answerToRepaint_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("with the record") << true;
+    QTest::newRow("without the record") << false;
+}
+
+// From the click of a right answer to the end of its repaint, each answer committed to the
+// record or not: the median and the slowest tenth over 530 answers.
+void BenchQuelmar::answerToRepaint()
+{
+    QFETCH(bool, recording);
+    const QByteArray data = qgetenv("XDG_DATA_HOME"), home = qgetenv("HOME");
+    if (!recording) { // no home at all: the record keeps nothing
+        qputenv("XDG_DATA_HOME", "not-absolute");
+        qputenv("HOME", "");
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("quelmar.warning=false"));
+    Windows w;
+    qputenv("XDG_DATA_HOME", data);
+    qputenv("HOME", home);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(w.f().learning->record().recording(), recording);
+    settle();
+    std::vector<double> ms;
+    QElapsedTimer t;
+    for (int game = 0; game < 10; ++game) {
+        w.press(w.f().re_commencer);
+        settle();
+        for (int i = 0; i < quiz::kCountryCount; ++i) {
+            const QPoint dot = harness::dotCentre(w.asked());
+            t.start();
+            w.click(dot);
+            settle();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    qInfo("answer to repaint %s: median %.3f ms, 90th percentile %.3f ms", recording ? "with the record" : "without it",
+          ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+}

@@ -12,6 +12,7 @@
 #include "choices.h"
 #include "colours.h"
 #include "fonts.h"
+#include "learning.h"
 #include "log.h"
 #include "picture.h"
 #include "regionmenu.h"
@@ -236,6 +237,10 @@ void TForm1::buildControls()
     Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); followGame(); });
+    learning = new Learning(*this);
+    PopupMenu1->addAction(learning->reviewAction());
+    connect(learning->reviewAction(), &QAction::triggered, this, &TForm1::followGame); // after the review starts
+    connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
     PopupMenu1->addSeparator();
     auto *editions = new QActionGroup(this);
     Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
@@ -252,11 +257,11 @@ void TForm1::buildControls()
     PopupMenu1->addMenu(Region1);
     connect(Region1, &RegionMenu::chosen, this, &TForm1::chooseRegion);
 
-    // Answers from the keyboard, after the practice and before the editions.
+    // Answers from the keyboard, after the practice and the review, before the editions.
     Clavier1 = new QAction(QStringLiteral("Répondre au clavier"), this);
     Clavier1->setObjectName(QStringLiteral("Clavier1"));
     Clavier1->setCheckable(true);
-    PopupMenu1->insertAction(PopupMenu1->actions().at(PopupMenu1->actions().indexOf(Rejouer1) + 1), Clavier1);
+    PopupMenu1->insertAction(PopupMenu1->actions().at(PopupMenu1->actions().indexOf(learning->reviewAction()) + 1), Clavier1);
     keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
     Clavier1->setChecked(choices::keyboardAnswers());
     keys_->setOn(Clavier1->isChecked());
@@ -271,6 +276,8 @@ void TForm1::buildControls()
     Nbrerreur->setAccessibleDescription(messageerreur->caption().trimmed());
     Nbrreussi->setAccessibleDescription(messagereussi->caption().trimmed());
     showEditionControls();
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(learning->progressAction());
 }
 
 // --- pictures ---------------------------------------------------------------
@@ -359,6 +366,7 @@ void TForm1::setEdition(quiz::Edition edition)
     game_->useEdition(edition);
     showMap();
     showEditionControls();
+    learning->editionChanged();
     followGame();
 }
 

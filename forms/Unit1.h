@@ -11,6 +11,7 @@
 #include <memory>
 
 class DotNavigator;
+class Learning;
 class QAction;
 class QMenu;
 class RegionMenu;
@@ -69,6 +70,7 @@ public:
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
+    Learning *learning = nullptr; // the record, the review and the progress window
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
     DotNavigator *keys() const { return keys_; }

@@ -125,9 +125,17 @@ void Quiz::setColour(int n, Rgb colour)
 
 // --- board operations -------------------------------------------------------
 
+void Quiz::tell(Outcome outcome)
+{
+    if (listener_)
+        listener_->answered(asked(), outcome);
+}
+
 void Quiz::Pays_Suivant()
 {
     const int c = asked();
+    if (listener_)
+        listener_->questionPut(c);
     board_.setCountryText(pays[std::size_t(c)]);
     // The two plural island states take "sont"; decided by number, not by text.
     const std::string verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
@@ -213,6 +221,8 @@ void Quiz::endGame()
         if (colours_[std::size_t(n)] != kLime)
             missed_.push_back(n); // passed, answered wrong or shown
     board_.setPracticeAvailable(!missed_.empty());
+    if (listener_)
+        listener_->gameEnded();
 }
 
 void Quiz::startPractice()
@@ -232,10 +242,10 @@ void Quiz::finishGame()
 
 void Quiz::re_commencerClick()
 {
-    startGame(regionCountries(region_, edition_));
+    startGame(regionCountries(region_, edition_), region_ == Region::All ? GameKind::Full : GameKind::Region);
 }
 
-void Quiz::startGame(const std::vector<int> &countries)
+void Quiz::startGame(const std::vector<int> &countries, GameKind kind)
 {
     std::vector<int> list;
     for (int n : countries)
@@ -249,6 +259,9 @@ void Quiz::startGame(const std::vector<int> &countries)
                                       [this](int n) { return region_ == Region::All || regionOf(n) == region_; });
     if (const Region area = inRegion ? region_ : Region::All; area != gameRegion_)
         setArea(area);
+    kind_ = kind;
+    if (listener_)
+        listener_->gameStarted(edition_, kind_, list_);
 
     drawOrder();
     board_.setDotsEnabled(true);
@@ -284,6 +297,7 @@ void Quiz::spMouseUp(int k)
     const int c = asked();
 
     if (k == c) {
+        tell(Outcome::Right);
         setColour(c, kLime);
         if (rang == 1)
             countGame("essai n°");
@@ -301,6 +315,7 @@ void Quiz::spMouseUp(int k)
 
     if (colours_[std::size_t(k)] != kWhite)
         return; // that country is already settled in this game
+    tell(Outcome::Wrong);
     if (!lastPosition()) {
         si_faux();
     } else {
@@ -315,6 +330,7 @@ void Quiz::boutonPasseClick()
 {
     if (phase_ != Phase::Asking && phase_ != Phase::Showing)
         return;
+    tell(Outcome::Passed);
     if (phase_ == Phase::Asking && rang == 1)
         countGame("essai n° "); // the pass is the game's first action
     if (!lastPosition()) {
@@ -331,6 +347,7 @@ void Quiz::boutonVoirClick()
     // "Voir" is offered until the first answer of a game, and throughout the show it begins.
     if (!(phase_ == Phase::Showing || (phase_ == Phase::Asking && rang == 1)))
         return;
+    tell(Outcome::Shown);
     board_.setDotsEnabled(false);
     board_.setQuestionShown(false);
     erreur();

@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "countries.h"
+#include "game.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,13 @@ public:
     void boutonVoirClick();
 
     // Starts a game over the given countries of the board, as the start button does over all.
-    void startGame(const std::vector<int> &countries);
+    void startGame(const std::vector<int> &countries, GameKind kind = GameKind::Practice);
+    // A game over the given countries in a fresh order, as a review.
+    void startReview(const std::vector<int> &countries) { startGame(countries, GameKind::Review); }
+    GameKind gameKind() const { return kind_; }
+
+    // Who is told of each game's course; none by default.
+    void setListener(GameListener *listener) { listener_ = listener; }
     // A game over the countries that the last game played to its end did not see answered
     // right; does nothing when there are none. In a region, the region's dots alone answer.
     void startPractice();
@@ -101,6 +108,7 @@ private:
     bool lastPosition() const { return rang == gameLength(); }
 
     void fillTexts();
+    void tell(Outcome outcome);
 
     Board &board_;
     Edition edition_;
@@ -113,6 +121,8 @@ private:
     std::vector<Rgb> colours_;
     Phase phase_ = Phase::NotStarted;
     std::function<std::uint64_t()> seedSource_;
+    GameKind kind_ = GameKind::Full;
+    GameListener *listener_ = nullptr;
 };
 
 } // namespace quiz

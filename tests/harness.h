@@ -14,6 +14,7 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QFile>
@@ -76,8 +77,26 @@ inline QString settingsFile()
     return settingsHome() + QStringLiteral("/Quelmar/Quelmar.conf");
 }
 
+// The tests' record of play lives in a folder of its own too ($XDG_DATA_HOME), empty at the start.
+inline QString dataHome()
+{
+    static QTemporaryDir dir;
+    static const bool set = [] {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        return true;
+    }();
+    (void)set;
+    return dir.path();
+}
+
+inline QString recordFile()
+{
+    return dataHome() + QStringLiteral("/Quelmar/progres.sqlite");
+}
+
 struct Windows {
     bool privateSettings = freshSettings();
+    bool privateData = !dataHome().isEmpty();
     std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
     std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>(form1.get()); // as start-up makes it
 

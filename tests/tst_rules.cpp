@@ -157,6 +157,27 @@ struct Game {
     }
 };
 
+// Writes down what the rules tell a listener, one word each, and checks that every answer is
+// about the country last put.
+struct Listener : quiz::GameListener {
+    QStringList told;
+    int put = 0;
+    bool answerForAnother = false;
+    void gameStarted(quiz::Edition, quiz::GameKind kind, const std::vector<int> &countries) override
+    {
+        const char *kinds[] = {"full", "practice", "review", "region"};
+        told.append(QStringLiteral("%1:%2").arg(QLatin1String(kinds[int(kind)])).arg(countries.size()));
+    }
+    void questionPut(int country) override { put = country; }
+    void answered(int country, quiz::Outcome outcome) override
+    {
+        const char *outcomes[] = {"right", "wrong", "passed", "shown"};
+        told.append(QLatin1String(outcomes[int(outcome)]));
+        answerForAnother |= country != put;
+    }
+    void gameEnded() override { told.append(QStringLiteral("end")); }
+};
+
 QString expectedLine(const Game &g)
 {
     const int c = g.asked();
@@ -187,6 +208,8 @@ private slots:
     void regionGames_data();
     void regionGames();
     void listBeyondTheRegion();
+    void listener_data();
+    void listener();
 };
 
 void TestRules::transitions_data()
@@ -658,3 +681,29 @@ void TestRules::listBeyondTheRegion()
 
 QTEST_APPLESS_MAIN(TestRules)
 #include "tst_rules.moc"
+
+void TestRules::listener_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("each kind of answer") << "start right wrong pass settled" << "full:53 right wrong passed";
+    QTest::newRow("a show to its end") << "start show*53" << "full:53 shown*53 end";
+    QTest::newRow("passes then the last right") << "start pass*52 right" << "full:53 passed*52 right end";
+    QTest::newRow("wrong on the last") << "start pass*52 wrong" << "full:53 passed*52 wrong end";
+    QTest::newRow("left for another") << "start right start pass" << "full:53 right full:53 passed";
+    QTest::newRow("practice after a game") << "start right pass*52 practice pass"
+                                           << "full:53 right passed*52 end practice:52 passed";
+    QTest::newRow("nothing before a game") << "dot pass show" << "";
+}
+
+void TestRules::listener()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    Game g;
+    Listener l;
+    g.quiz.setListener(&l);
+    g.run(script);
+    QCOMPARE(l.told, scriptSteps(told));
+    QVERIFY(!l.answerForAnother);
+}

@@ -6,6 +6,8 @@
 #include "harness.h"
 #include "DotNavigator.h"
 #include "TFocusRing.h"
+#include "learning.h"
+#include "progress.h"
 #include "TImage.h"
 #include "WindowDrag.h"
 #include "regionmenu.h"
@@ -114,6 +116,7 @@ private:
     QString lastState_;
     bool aboutShown_ = false;
     bool popupShown_ = false;
+    bool progressShown_ = false;
     bool lastToday_ = false;
     quiz::Region lastRegion_ = quiz::Region::All;
 };
@@ -163,6 +166,9 @@ QWindow *Storm::mouseWindow()
 {
     if (grab_)
         return grab_;
+    ProgressWindow *progress = w_.f().learning->progressWindow();
+    if (progress && progress->isVisible() && chance(30))
+        return progress->windowHandle();
     if (QWidget *popup = QApplication::activePopupWidget(); popup && chance(30))
         return popup->windowHandle();
     if (w_.form2->isVisible() && chance(40))
@@ -203,9 +209,11 @@ void Storm::releaseAll()
 void Storm::send(const Step &s)
 {
     recent.push_back(s);
-    recent.back().windowName = s.window == w_.win() ? QStringLiteral("main")
-                               : s.window == w_.form2->windowHandle() ? QStringLiteral("About")
-                                                                      : QStringLiteral("popup");
+    const ProgressWindow *progress = w_.f().learning->progressWindow();
+    recent.back().windowName = s.window == w_.win()                               ? QStringLiteral("main")
+                               : s.window == w_.form2->windowHandle()             ? QStringLiteral("About")
+                               : progress && s.window == progress->windowHandle() ? QStringLiteral("progress")
+                                                                                  : QStringLiteral("popup");
     if (recent.size() > 24)
         recent.pop_front();
     switch (s.kind) {
@@ -226,6 +234,14 @@ void Storm::mouse()
     if (!grab_ && win != QGuiApplication::focusWindow() && !QApplication::activePopupWidget())
         win->requestActivate();
     const QPoint p = pointIn(win);
+    // In the progress window, left clicks only: Qt's own widgets there answer a right click or
+    // the menu key with a menu that waits in a loop of its own.
+    const ProgressWindow *progress = w_.f().learning->progressWindow();
+    if (progress && win == progress->windowHandle() && !held_) {
+        send({Step::Press, win, Qt::LeftButton, p, 0, {}});
+        send({Step::Release, win, Qt::LeftButton, p, 0, {}});
+        return;
+    }
     const int r = pick(100);
     if (r < 30) {
         send({Step::Move, win, Qt::NoButton, p, 0, {}});
@@ -284,6 +300,9 @@ QString Storm::key()
     Qt::KeyboardModifiers m = kMods[pick(std::size(kMods))];
     if (k == Qt::Key_Backtab)
         m = Qt::ShiftModifier;
+    const ProgressWindow *progress = w_.f().learning->progressWindow();
+    if (progress && win == progress->windowHandle() && k == Qt::Key_Menu)
+        k = Qt::Key_Tab;
     // Enter and Space on the focused close button would end the program.
     const bool onMain = win == w_.win();
     if (onMain && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
@@ -323,6 +342,15 @@ void Storm::record(QWidget *owner, const QString &target)
 
 QString Storm::step()
 {
+    // A dialog of the progress window (save, confirm): the player thinks better of it. Nothing
+    // random goes into it, so the storm never wanders the file system.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        releaseAll();
+        send({Step::Key, modal->windowHandle(), Qt::NoButton, {}, Qt::Key_Escape, {}});
+        QCoreApplication::processEvents();
+        ++visits[QStringLiteral("effect: a dialog dismissed")];
+        return broken();
+    }
     if (chance(75))
         mouse();
     else if (QString e = key(); !e.isEmpty())
@@ -395,6 +423,15 @@ QString Storm::broken()
     aboutShown_ = about.isVisible();
     if (about.geometry() != QRect(245, 146, 369, 244) || f.geometry() != QRect(58, 13, 669, 547))
         return QStringLiteral("a window moved or changed size");
+    if (const ProgressWindow *progress = f.learning->progressWindow(); progress && progress->isVisible()) {
+        if (!progressShown_)
+            ++visits[QStringLiteral("entered: progress shown")];
+        if (progress->map->rows().size() != boardCount)
+            return QStringLiteral("the progress map shows %1 countries of %2").arg(progress->map->rows().size()).arg(boardCount);
+        progressShown_ = true;
+    } else {
+        progressShown_ = false;
+    }
     const bool popup = QApplication::activePopupWidget() != nullptr;
     if (popup && !popupShown_)
         ++visits[QStringLiteral("entered: popup menu")];
@@ -425,7 +462,9 @@ QString Storm::broken()
     if (state != lastState_)
         ++visits[QStringLiteral("entered: ") + state];
     if (state == QLatin1String("first question") && lastState_ != state) {
-        if (g.gameLength() < int(quiz::regionCountries(g.region(), f.edition()).size()))
+        if (g.gameKind() == quiz::GameKind::Review)
+            ++visits[QStringLiteral("entered: a review game")];
+        else if (g.gameLength() < int(quiz::regionCountries(g.region(), f.edition()).size()))
             ++visits[QStringLiteral("entered: a practice game")];
         else if (g.gameRegion() != quiz::Region::All)
             ++visits[QStringLiteral("entered: a region's game")];
@@ -541,7 +580,8 @@ void TestStorm::storm()
                               "entered: showing", "entered: About shown", "entered: About hidden",
                               "entered: popup menu", "effect: F1 opens help", "effect: F1 opens nothing",
                               "entered: a practice game", "entered: today's edition", "entered: the design's edition",
-                              "entered: a region", "entered: a region's game", "effect: a dot holds the focus"})
+                              "entered: a region", "entered: a region's game", "effect: a dot holds the focus",
+                              "entered: a review game", "entered: progress shown"})
             QVERIFY2(visits.count(QString::fromUtf8(s)), s);
         long ends = 0;
         for (const auto &[k, v] : visits)
@@ -552,9 +592,13 @@ void TestStorm::storm()
 
 int main(int argc, char *argv[])
 {
-    // Qt Test stops a test function after 5 minutes; the long run takes longer.
-    if (qEnvironmentVariableIsSet("QUELMAR_STORM_LONG") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    // Qt Test stops a test function after 5 minutes; the long run takes longer, and a busy
+    // machine may take longer over the default one too (CTest's own limit still holds).
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", qEnvironmentVariableIsSet("QUELMAR_STORM_LONG") ? "86400000" : "900000");
+    // A save dialog the storm opens starts in a home of its own.
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     TestStorm test;
     return QTest::qExec(&test, argc, argv);

@@ -72,6 +72,7 @@ void TestWayland::showsItsMap()
     QVERIFY(home.isValid());
     // Both windows from the same settings: none, the design's edition.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     toolkit::SettingsFile::reloadUser();
 
     // Points of the map that no control covers, as the window paints them.
@@ -89,6 +90,7 @@ void TestWayland::showsItsMap()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("quelmar-test"));
 
     // The screenshooter answers only a compositor started with --debug.

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window adds for learning that lasts: every answer of its games goes to the
+// record, "Réviser (N pays)" starts a game over the countries due, and "Mes progrès..." opens
+// the progress window. The main window only places the two menu entries.
+#pragma once
+
+#include "game.h"
+#include "record.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class TForm1;
+class ProgressWindow;
+
+class Learning : public QObject, public quiz::GameListener {
+    Q_OBJECT
+public:
+    explicit Learning(TForm1 &form);
+    ~Learning() override;
+
+    QAction *reviewAction() const { return review_; }
+    QAction *progressAction() const { return progress_; }
+
+    // The record, opened on first use; start-up opens it once the window is drawn.
+    record::Record &record();
+    // Milliseconds since 1970, UTC; tests may set another clock.
+    static std::function<qint64()> &clock();
+
+    // "Réviser (N pays)": the number of countries due now in the board's edition.
+    void refreshReview();
+    void startReview();
+    // The board shows another edition: its review count and its progress.
+    void editionChanged();
+    void showProgress();
+    ProgressWindow *progressWindow() const;
+
+    void gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) override;
+    void questionPut(int country) override;
+    void answered(int country, quiz::Outcome outcome) override;
+    void gameEnded() override;
+
+signals:
+    // An answer is in the file, committed.
+    void answerKept(qint64 id, int country, quiz::Outcome outcome);
+    // The record changed: an answer, a game's end, or everything forgotten.
+    void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TForm1 &form_;
+    record::Record record_;
+    QElapsedTimer sinceQuestion_;
+    QAction *review_ = nullptr;
+    QAction *progress_ = nullptr;
+    QPointer<ProgressWindow> window_;
+};

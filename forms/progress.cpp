@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress.h"
+
+#include "Unit1.h"
+#include "colours.h"
+#include "learning.h"
+#include "log.h"
+#include "picture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace progress {
+namespace {
+
+constexpr QSize kMapSize{597, 548};
+constexpr QSize kBoardSize{669, 548}; // the islands' dots lie east of the picture, as on the board
+constexpr record::Level kLevels[] = {record::Level::NeverAsked, record::Level::ToReview, record::Level::InProgress,
+                                     record::Level::Known};
+
+QString duration(qint64 ms)
+{
+    const qint64 s = (ms + 500) / 1000;
+    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'))
+                   : QStringLiteral("%1 s").arg(s);
+}
+
+QString kindName(quiz::GameKind kind)
+{
+    switch (kind) {
+    case quiz::GameKind::Full: return QStringLiteral("partie complète");
+    case quiz::GameKind::Practice: return QStringLiteral("pays manqués");
+    case quiz::GameKind::Review: return QStringLiteral("révision");
+    case quiz::GameKind::Region: return QStringLiteral("région");
+    }
+    return {};
+}
+
+QString editionName(quiz::Edition edition)
+{
+    return edition == quiz::Edition::Today ? QStringLiteral("Afrique d'aujourd'hui (54 pays)")
+                                           : QStringLiteral("Afrique de 1993 à 2011 (53 pays)");
+}
+
+void drawDot(QPainter &p, QPointF centre, record::Level level)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(levelColour(level));
+    p.drawEllipse(centre, 4.5, 4.5);
+}
+
+// A legend's dot, drawn at the screen's density like everything else.
+class Swatch : public QWidget {
+public:
+    Swatch(record::Level level, QWidget *parent) : QWidget(parent), level_(level) { setFixedSize(12, 12); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawDot(p, QPointF(6, 6), level_);
+    }
+
+private:
+    record::Level level_;
+};
+
+} // namespace
+
+QColor levelColour(record::Level level)
+{
+    // Greyscale luma about 255, 88, 179 and 50: white, red, orange, dark green.
+    switch (level) {
+    case record::Level::NeverAsked: return colours::white;
+    case record::Level::ToReview: return QColor(0xE0, 0x20, 0x10);
+    case record::Level::InProgress: return QColor(0xFF, 0xB0, 0x00);
+    case record::Level::Known: return QColor(0x00, 0x50, 0x1E);
+    }
+    return colours::white;
+}
+
+ProgressMap::ProgressMap(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ProgressMap"));
+    setFixedSize(kBoardSize);
+    setAccessibleName(QStringLiteral("Carte de vos progrès"));
+}
+
+QSize ProgressMap::sizeHint() const
+{
+    return kBoardSize;
+}
+
+void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgress> &rows)
+{
+    edition_ = edition;
+    rows_ = rows;
+    int counts[4] = {};
+    for (const record::CountryProgress &row : rows)
+        ++counts[int(row.level)];
+    setAccessibleDescription(QStringLiteral("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
+                                 .arg(editionName(edition))
+                                 .arg(counts[int(record::Level::Known)])
+                                 .arg(counts[int(record::Level::InProgress)])
+                                 .arg(counts[int(record::Level::ToReview)])
+                                 .arg(counts[int(record::Level::NeverAsked)]));
+    update();
+}
+
+void ProgressMap::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (map_.isNull() || ratio != mapRatio_ || edition_ != mapEdition_) {
+        // Converted once: painting an indexed picture converts it again at every paint.
+        map_ = toolkit::loadPicture(TForm1::mapPictures(edition_), ratio, kMapSize)
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        mapRatio_ = ratio;
+        mapEdition_ = edition_;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), colours::aqua);
+    if (!map_.isNull())
+        p.drawImage(QRect(QPoint(0, 0), kMapSize), map_);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const record::CountryProgress &row : rows_) {
+        const quiz::Country &c = quiz::country(row.country, edition_);
+        drawDot(p, QPointF(c.dotLeft + 4.5, c.dotTop + 8.5), row.level);
+    }
+}
+
+ScoreChart::ScoreChart(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ScoreChart"));
+    setMinimumSize(sizeHint());
+    setAccessibleName(QStringLiteral("Score des 30 dernières parties"));
+}
+
+void ScoreChart::show(const QList<int> &percents)
+{
+    percents_ = percents;
+    QStringList values;
+    for (int v : percents)
+        values.append(QStringLiteral("%1 %").arg(v));
+    setAccessibleDescription(values.isEmpty() ? QStringLiteral("aucune partie")
+                                              : QStringLiteral("bonnes réponses, de la plus ancienne à la dernière : ")
+                                                    + values.join(QStringLiteral(", ")));
+    update();
+}
+
+void ScoreChart::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    const QRectF plot = QRectF(rect()).adjusted(44, 8, -8, -18);
+    p.setFont(font());
+    p.setPen(QColor(0xB0, 0xB0, 0xB0));
+    for (int level : {0, 50, 100}) {
+        const qreal y = plot.bottom() - plot.height() * level / 100.0;
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("%1 %").arg(level));
+        p.setPen(QColor(0xB0, 0xB0, 0xB0));
+    }
+    p.setPen(Qt::black);
+    p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), 16), Qt::AlignCenter,
+               percents_.isEmpty() ? QStringLiteral("pas encore de partie") : QStringLiteral("les %1 dernières parties").arg(percents_.size()));
+    if (percents_.isEmpty())
+        return;
+    const int n = int(percents_.size());
+    const auto at = [&](int i) {
+        const qreal x = n == 1 ? plot.center().x() : plot.left() + plot.width() * i / (n - 1);
+        return QPointF(x, plot.bottom() - plot.height() * percents_[i] / 100.0);
+    };
+    QPainterPath line(at(0));
+    for (int i = 1; i < n; ++i)
+        line.lineTo(at(i));
+    p.setPen(QPen(colours::navy, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+    p.setBrush(colours::navy);
+    for (int i = 0; i < n; ++i)
+        p.drawEllipse(at(i), 2.5, 2.5);
+}
+
+} // namespace progress
+
+// Not a child of the main window, whose controls are fixed for its lifetime; the main window
+// is its transient parent instead, and the learning part deletes it.
+ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
+    : QWidget(nullptr, Qt::Window), learning_(learning), form_(form)
+{
+    setObjectName(QStringLiteral("ProgressWindow"));
+    setWindowTitle(QStringLiteral("Mes progrès"));
+    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+
+    map = new progress::ProgressMap(this);
+
+    auto *title = new QLabel(QStringLiteral("Mes progrès"), this);
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPixelSize(18);
+    title->setFont(big);
+
+    auto *legendBox = new QGridLayout;
+    legendBox->setColumnStretch(1, 1);
+    for (int i = 0; i < 4; ++i) {
+        legendBox->addWidget(new progress::Swatch(progress::kLevels[i], this), i, 0);
+        legend[i] = new QLabel(this);
+        legend[i]->setObjectName(QStringLiteral("legend%1").arg(i));
+        legendBox->addWidget(legend[i], i, 1);
+    }
+
+    figures = new QLabel(this);
+    figures->setObjectName(QStringLiteral("figures"));
+    figures->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    figures->setFocusPolicy(Qt::StrongFocus);
+    figures->setWordWrap(true);
+
+    games = new QTreeWidget(this);
+    games->setObjectName(QStringLiteral("games"));
+    games->setAccessibleName(QStringLiteral("Dernières parties"));
+    games->setRootIsDecorated(false);
+    games->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Partie"), QStringLiteral("Score"), QStringLiteral("Temps")});
+    games->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    games->setMinimumHeight(150);
+
+    chart = new progress::ScoreChart(this);
+    chart->setFocusPolicy(Qt::StrongFocus);
+
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+
+    exportButton = new QPushButton(QStringLiteral("&Exporter..."), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    clearButton = new QPushButton(QStringLiteral("E&ffacer mes progrès"), this);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    closeButton = new QPushButton(QStringLiteral("Fe&rmer"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportClick);
+    connect(clearButton, &QPushButton::clicked, this, &ProgressWindow::clearClick);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(title);
+    side->addLayout(legendBox);
+    side->addSpacing(6);
+    side->addWidget(figures);
+    auto *gamesTitle = new QLabel(QStringLiteral("Dernières parties"), this);
+    gamesTitle->setBuddy(games);
+    side->addWidget(gamesTitle);
+    side->addWidget(games, 1);
+    side->addWidget(chart);
+    side->addWidget(status);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    buttons->addWidget(clearButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    side->addLayout(buttons);
+
+    auto *panel = new QWidget(this);
+    panel->setLayout(side);
+    panel->setFixedWidth(330);
+    side->setContentsMargins(0, 0, 0, 0);
+    auto *all = new QHBoxLayout(this);
+    all->addWidget(map, 0, Qt::AlignTop);
+    all->addWidget(panel);
+    
+
+    setTabOrder(figures, games);
+    setTabOrder(games, chart);
+    setTabOrder(chart, exportButton);
+    setTabOrder(exportButton, clearButton);
+    setTabOrder(clearButton, closeButton);
+
+    // Answers may come faster than a screen shows them: one refresh for all that came meanwhile.
+    connect(&learning_, &Learning::changed, this, [this] {
+        if (!isVisible() || refreshPending_)
+            return;
+        refreshPending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            refreshPending_ = false;
+            if (isVisible())
+                refresh();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void ProgressWindow::showProgress()
+{
+    refresh();
+    winId();
+    if (QWindow *w = windowHandle(); w && form_.windowHandle())
+        w->setTransientParent(form_.windowHandle());
+    show();
+    raise();
+    activateWindow();
+    closeButton->setFocus();
+}
+
+void ProgressWindow::refresh()
+{
+    record::Record &r = learning_.record();
+    const qint64 now = Learning::clock()();
+    const quiz::Edition edition = form_.edition();
+    const auto rows = r.progress(edition, now);
+    QList<record::CountryProgress> shown = rows;
+    if (shown.isEmpty()) // nothing recorded: every dot as never asked
+        for (int n : quiz::editionCountries(edition))
+            shown.append({n, 0, 0, 0, 0, 0, record::Level::NeverAsked});
+    map->show(edition, shown);
+
+    int counts[4] = {};
+    for (const record::CountryProgress &row : shown)
+        ++counts[int(row.level)];
+    for (int i = 0; i < 4; ++i) {
+        const record::Level level = progress::kLevels[i];
+        legend[i]->setText(QStringLiteral("%1 : %2 pays").arg(QString::fromUtf8(record::levelName(level))).arg(counts[int(level)]));
+    }
+
+    const record::Figures f = r.figures();
+    QStringList lines{QStringLiteral("Parties jouées : %1, dont %2 terminées").arg(f.played).arg(f.finished)};
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
+        const auto &score = f.bestScore[int(e)];
+        const auto &time = f.bestTime[int(e)];
+        lines.append(QStringLiteral("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
+                         .arg(progress::editionName(e),
+                              score ? QStringLiteral("%1 sur %2").arg(*score).arg(quiz::editionCountries(e).size()) : QStringLiteral("aucun"),
+                              time ? progress::duration(*time) : QStringLiteral("aucun")));
+    }
+    figures->setText(lines.join(QLatin1Char('\n')));
+
+    games->clear();
+    const auto last = r.lastGames(30);
+    for (const record::GameSummary &g : last) {
+        auto *item = new QTreeWidgetItem(games);
+        item->setText(0, QDateTime::fromMSecsSinceEpoch(g.started).toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        item->setText(1, progress::kindName(g.kind));
+        item->setText(2, QStringLiteral("%1 sur %2").arg(g.rights).arg(g.length));
+        item->setText(3, g.ended ? progress::duration(*g.ended - g.started) : QStringLiteral("pas finie"));
+    }
+    QList<int> percents;
+    for (auto it = last.rbegin(); it != last.rend(); ++it)
+        percents.append(it->length > 0 ? it->rights * 100 / it->length : 0);
+    chart->show(percents);
+
+    status->setText(r.recording() ? QString() : QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.")
+                                                     .arg(r.path().isEmpty() ? QStringLiteral("de progrès") : r.path()));
+    status->setVisible(!r.recording());
+    exportButton->setEnabled(r.recording());
+    clearButton->setEnabled(r.recording());
+}
+
+void ProgressWindow::exportClick()
+{
+    auto *dialog = new QFileDialog(this, QStringLiteral("Exporter mes progrès"), QDir::homePath(),
+                                   QStringLiteral("Tableur CSV (*.csv)"));
+    dialog->setObjectName(QStringLiteral("exportDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(QStringLiteral("progres-quelmar.csv"));
+    connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportTo);
+    dialog->open();
+}
+
+void ProgressWindow::exportTo(const QString &path)
+{
+    const QByteArray text = learning_.record().csv(form_.edition(), Learning::clock()());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        qCWarning(lcQuelmar, "cannot export to %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        status->setText(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()));
+        status->show();
+        return;
+    }
+    status->setText(QStringLiteral("Exporté dans %1").arg(path));
+    status->show();
+}
+
+void ProgressWindow::clearClick()
+{
+    auto *ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Effacer mes progrès"),
+                                QStringLiteral("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
+                                QMessageBox::NoButton, this);
+    ask->setObjectName(QStringLiteral("confirmClear"));
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *yes = ask->addButton(QStringLiteral("Effacer"), QMessageBox::DestructiveRole);
+    QPushButton *no = ask->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    ask->setDefaultButton(no);
+    ask->setEscapeButton(no);
+    connect(yes, &QPushButton::clicked, this, [this] {
+        if (learning_.record().clear())
+            emit learning_.changed();
+        learning_.refreshReview();
+        refresh();
+    });
+    ask->open();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

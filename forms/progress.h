@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Mes progrès": the map of the board's edition with each country's dot coloured by how well
+// it is known, the figures, the last games and their scores, the export for a teacher and the
+// way to forget everything. A window of its own beside the main one, which stays usable: a
+// pupil may keep it open and watch the map change while playing.
+#pragma once
+
+#include "record.h"
+
+#include <QImage>
+#include <QWidget>
+
+
+class Learning;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class TForm1;
+
+namespace progress {
+
+// The four levels, light to dark so that they read apart in greyscale too.
+QColor levelColour(record::Level level);
+
+// The map with a dot per country of the edition.
+class ProgressMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressMap(QWidget *parent);
+    void show(quiz::Edition edition, const QList<record::CountryProgress> &rows);
+    const QList<record::CountryProgress> &rows() const { return rows_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    quiz::Edition edition_ = quiz::Edition::Africa1993;
+    QList<record::CountryProgress> rows_;
+    QImage map_;
+    qreal mapRatio_ = 0;
+    quiz::Edition mapEdition_ = quiz::Edition::Africa1993;
+};
+
+// The share of right answers over the last games, oldest first.
+class ScoreChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoreChart(QWidget *parent);
+    void show(const QList<int> &percents);
+    const QList<int> &percents() const { return percents_; }
+    QSize sizeHint() const override { return {320, 110}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<int> percents_;
+};
+
+} // namespace progress
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProgressWindow(Learning &learning, TForm1 &form);
+
+    // Shown, in front, with what the record holds now.
+    void showProgress();
+    void refresh();
+
+    // "Exporter..." asks where with a save dialog, then writes there; "Effacer mes progrès"
+    // asks first. Neither waits in a loop of its own: the window goes on while they ask.
+    void exportClick();
+    void exportTo(const QString &path);
+    void clearClick();
+
+    progress::ProgressMap *map = nullptr;
+    progress::ScoreChart *chart = nullptr;
+    QLabel *legend[4] = {};
+    QLabel *figures = nullptr;
+    QLabel *status = nullptr;
+    QTreeWidget *games = nullptr;
+    QPushButton *exportButton = nullptr, *clearButton = nullptr, *closeButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Learning &learning_;
+    TForm1 &form_;
+    bool refreshPending_ = false;
+};

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a game is about and how each of its questions ended, as the rules tell whoever listens.
+#pragma once
+
+#include "countries.h"
+
+#include <vector>
+
+namespace quiz {
+
+// The kinds of game: every country of the edition, the missed ones again, the ones due for
+// review, or the countries of one region.
+enum class GameKind { Full = 0, Practice = 1, Review = 2, Region = 3 };
+
+// How a question ended: found, answered on another dot, passed, or shown by "Voir".
+enum class Outcome { Right = 0, Wrong = 1, Passed = 2, Shown = 3 };
+
+// Told of the course of each game; the rules never wait for it and never read it.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    virtual void gameStarted(Edition edition, GameKind kind, const std::vector<int> &countries) = 0;
+    // A country is asked (or is the next one "Voir" shows).
+    virtual void questionPut(int country) = 0;
+    virtual void answered(int country, Outcome outcome) = 0;
+    // The game's last country is handled; a game left for another simply never ends.
+    virtual void gameEnded() = 0;
+};
+
+} // namespace quiz

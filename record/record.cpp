@@ -1,0 +1,608 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record.h"
+
+#include "log.h"
+#include "schedule.h"
+#include "userfiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <map>
+
+namespace record {
+namespace {
+
+// Marks the file as ours, so another program's database is never taken for a record.
+constexpr int kApplicationId = 0x514C4D52; // "QLMR"
+constexpr int kBusyTimeoutMs = 3000;
+
+// SQLite's primary result codes that matter here.
+constexpr int kSqliteBusy = 5, kSqliteLocked = 6, kSqliteCorrupt = 11, kSqliteConstraint = 19, kSqliteNotADb = 26;
+
+// The first version: games and answers.
+const char *const kGames = "CREATE TABLE games ("
+                           " id INTEGER PRIMARY KEY,"
+                           " started INTEGER NOT NULL," // ms since 1970, UTC
+                           " ended INTEGER,"            // none while unfinished or left
+                           " edition TEXT NOT NULL CHECK (edition IN ('1993-2011', 'today')),"
+                           " kind TEXT NOT NULL CHECK (kind IN ('full', 'practice', 'review', 'region')),"
+                           " length INTEGER NOT NULL,"  // countries in the game
+                           " rights INTEGER NOT NULL DEFAULT 0,"
+                           " errors INTEGER NOT NULL DEFAULT 0," // wrong or shown, as the board counts them
+                           " passes INTEGER NOT NULL DEFAULT 0)";
+const char *const kAnswers = "CREATE TABLE answers ("
+                             " id INTEGER PRIMARY KEY,"
+                             " game INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,"
+                             " at INTEGER NOT NULL,"
+                             " edition TEXT NOT NULL,"
+                             " kind TEXT NOT NULL,"
+                             " country INTEGER NOT NULL CHECK (country BETWEEN 1 AND 54),"
+                             " outcome TEXT NOT NULL CHECK (outcome IN ('right', 'wrong', 'passed', 'shown')),"
+                             " think_ms INTEGER NOT NULL)";
+const char *const kAnswersIndex = "CREATE INDEX answers_by_country ON answers (edition, country)";
+// The second: each country's review box, so that review needs no replay of every answer.
+const char *const kReview = "CREATE TABLE review ("
+                            " edition TEXT NOT NULL,"
+                            " country INTEGER NOT NULL,"
+                            " box INTEGER NOT NULL,"
+                            " last INTEGER NOT NULL,"
+                            " PRIMARY KEY (edition, country)) WITHOUT ROWID";
+
+const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+QString editionKey(quiz::Edition e)
+{
+    return e == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
+}
+
+quiz::Edition editionOf(const QString &key)
+{
+    return key == QLatin1String("today") ? quiz::Edition::Today : quiz::Edition::Africa1993;
+}
+
+QString kindKey(quiz::GameKind k)
+{
+    static const char *const names[] = {"full", "practice", "review", "region"};
+    return QLatin1String(names[int(k)]);
+}
+
+quiz::GameKind kindOf(const QString &key)
+{
+    for (quiz::GameKind k : {quiz::GameKind::Full, quiz::GameKind::Practice, quiz::GameKind::Review, quiz::GameKind::Region})
+        if (kindKey(k) == key)
+            return k;
+    return quiz::GameKind::Practice;
+}
+
+QString outcomeKey(quiz::Outcome o)
+{
+    static const char *const names[] = {"right", "wrong", "passed", "shown"};
+    return QLatin1String(names[int(o)]);
+}
+
+quiz::Outcome outcomeOf(const QString &key)
+{
+    for (quiz::Outcome o : {quiz::Outcome::Right, quiz::Outcome::Wrong, quiz::Outcome::Passed, quiz::Outcome::Shown})
+        if (outcomeKey(o) == key)
+            return o;
+    return quiz::Outcome::Wrong;
+}
+
+int code(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xFF; // the primary code of an extended one
+}
+
+quiz::review::LocalTime localTime(qint64 ms)
+{
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+}
+
+QString csvField(QString text)
+{
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r')))
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+int connections = 0;
+
+} // namespace
+
+const char *levelName(Level level)
+{
+    switch (level) {
+    case Level::NeverAsked: return "jamais demandé";
+    case Level::ToReview: return "à revoir";
+    case Level::InProgress: return "en cours";
+    case Level::Known: return "acquis";
+    }
+    return "";
+}
+
+Record::Record(QString path) : path_(std::move(path)), connection_(QStringLiteral("quelmar-record-%1").arg(++connections))
+{
+}
+
+Record::~Record()
+{
+    close();
+}
+
+QString Record::defaultPath()
+{
+    const QString home = toolkit::dataHome();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/Quelmar/progres.sqlite");
+}
+
+void Record::stop(const QString &why)
+{
+    close();
+    whyNot_ = why;
+    qCWarning(lcQuelmar, "progress is not recorded: %s", qUtf8Printable(why));
+}
+
+bool Record::open()
+{
+    if (tried_)
+        return recording();
+    tried_ = true;
+    if (path_.isEmpty()) {
+        stop(QStringLiteral("no home folder to keep it in"));
+        return false;
+    }
+    QString why;
+    Opened opened = tryOpen(&why);
+    if (opened == Opened::Bad) {
+        const QString tag = why.startsWith(QLatin1String("written by a newer")) ? QStringLiteral("newer")
+                                                                                   : QStringLiteral("damaged");
+        close();
+        const QString aside = QStringLiteral("%1.%2-*").arg(QFileInfo(path_).fileName(), tag);
+        if (!setAsideAll(tag)) {
+            stop(QStringLiteral("%1 is %2 and cannot be set aside").arg(path_, why));
+            return false;
+        }
+        qCWarning(lcQuelmar, "setting aside %s (%s) as %s; a new record begins", qUtf8Printable(path_),
+                  qUtf8Printable(why), qUtf8Printable(aside));
+        opened = tryOpen(&why);
+    }
+    if (opened != Opened::Ok) {
+        stop(why);
+        return false;
+    }
+    whyNot_.clear();
+    return true;
+}
+
+bool Record::setAsideAll(const QString &tag)
+{
+    // The journal files belong to the file they sit beside: a new record must not take them up.
+    for (const char *suffix : kSuffixes) {
+        const QString file = path_ + QLatin1String(suffix);
+        if ((QFileInfo::exists(file) || QFileInfo(file).isSymLink()) && toolkit::setAside(file, tag).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+Record::Opened Record::tryOpen(QString *why)
+{
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath())) {
+        *why = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
+        return Opened::Unusable;
+    }
+    // A pipe, a device or a folder where the file should be is never opened nor replaced.
+    for (const char *suffix : kSuffixes) {
+        QString what;
+        if (!toolkit::mayWrite(path_ + QLatin1String(suffix), &what)) {
+            *why = QStringLiteral("%1 is %2").arg(path_ + QLatin1String(suffix), what);
+            return Opened::Unusable;
+        }
+    }
+    if (info.exists() && info.size() > 0) {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("cannot read %1: %2").arg(path_, file.errorString());
+            return Opened::Unusable;
+        }
+        if (file.read(16) != QByteArray("SQLite format 3\0", 16)) {
+            *why = QStringLiteral("not a database");
+            return Opened::Bad;
+        }
+    }
+
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db_.isValid()) {
+        *why = QStringLiteral("Qt's SQLite driver is missing (package libqt6sql6-sqlite)");
+        return Opened::Unusable;
+    }
+    db_.setDatabaseName(path_);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db_.open()) {
+        *why = db_.lastError().text();
+        return Opened::Unusable;
+    }
+
+    QSqlQuery q(db_);
+    const auto failed = [&](const QString &doing) {
+        const QSqlError error = q.lastError();
+        *why = QStringLiteral("%1: %2").arg(doing, error.text());
+        return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
+    };
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return failed(QStringLiteral("cannot check it"));
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
+        *why = QStringLiteral("damaged (%1)").arg(q.value(0).toString().left(80));
+        return Opened::Bad;
+    }
+    if (!q.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
+                               " (SELECT user_version FROM pragma_user_version),"
+                               " (SELECT COUNT(*) FROM sqlite_schema)"))
+        || !q.next())
+        return failed(QStringLiteral("cannot read its version"));
+    const int application = q.value(0).toInt(), version = q.value(1).toInt(), tables = q.value(2).toInt();
+    q.finish();
+    if (application != kApplicationId && (version != 0 || tables != 0)) {
+        *why = QStringLiteral("another program's database");
+        return Opened::Bad;
+    }
+    if (version > kSchemaVersion) {
+        *why = QStringLiteral("written by a newer Quelmar (schema %1)").arg(version);
+        return Opened::Bad;
+    }
+
+    // Write-ahead: a crash loses at most the transaction being written, and a reader never
+    // waits for the other copy's writer. NORMAL syncs at checkpoints, not at every answer.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return failed(QStringLiteral("cannot write it"));
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+
+    const bool ready = version == 0 ? createSchema() : version < kSchemaVersion ? migrate(version) : true;
+    if (!ready) {
+        *why = QStringLiteral("cannot write it: %1").arg(db_.lastError().text());
+        return Opened::Unusable;
+    }
+    return Opened::Ok;
+}
+
+bool Record::createSchema()
+{
+    QSqlQuery q(db_);
+    const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                    && q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")) && q.next();
+    if (!ok)
+        return false;
+    if (q.value(0).toInt() != 0) // another copy made it meanwhile
+        return q.exec(QStringLiteral("COMMIT"));
+    for (const char *statement : {kGames, kAnswers, kAnswersIndex, kReview}) {
+        if (!q.exec(QLatin1String(statement))) {
+            db_.rollback();
+            return false;
+        }
+    }
+    if (!q.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId))
+        || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT"))) {
+        db_.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Record::migrate(int from)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    const auto fail = [&] {
+        db_.rollback();
+        return false;
+    };
+    if (!q.exec(QStringLiteral("SELECT user_version FROM pragma_user_version")) || !q.next())
+        return fail();
+    if (q.value(0).toInt() != from) // another copy migrated it meanwhile
+        return q.exec(QStringLiteral("COMMIT"));
+    if (from < 2) {
+        // The boxes, from every answer in the order given.
+        if (!q.exec(QLatin1String(kReview)) || !q.exec(QStringLiteral("SELECT edition, country, outcome, at FROM answers ORDER BY id")))
+            return fail();
+        std::map<std::pair<QString, int>, std::pair<int, qint64>> boxes;
+        while (q.next()) {
+            auto &[box, last] = boxes[{q.value(0).toString(), q.value(1).toInt()}];
+            box = quiz::review::nextBox(box, outcomeOf(q.value(2).toString()));
+            last = q.value(3).toLongLong();
+        }
+        QSqlQuery insert(db_);
+        insert.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
+        for (const auto &[key, value] : boxes) {
+            insert.addBindValue(key.first);
+            insert.addBindValue(key.second);
+            insert.addBindValue(value.first);
+            insert.addBindValue(value.second);
+            if (!insert.exec())
+                return fail();
+        }
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT")))
+        return fail();
+    return true;
+}
+
+void Record::close()
+{
+    if (!db_.isValid())
+        return;
+    db_.close(); // the last connection out folds the journal back into the file
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void Record::limitPages(int pages)
+{
+    if (recording())
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA max_page_count=%1").arg(pages));
+}
+
+bool Record::writeFailed(const QSqlError &error)
+{
+    db_.rollback();
+    if (code(error) == kSqliteBusy || code(error) == kSqliteLocked) {
+        // Another copy held the file longer than the timeout: this answer only is lost.
+        if (!warnedBusy_)
+            qCWarning(lcQuelmar, "an answer was not recorded: %s stayed busy", qUtf8Printable(path_));
+        warnedBusy_ = true;
+        return false;
+    }
+    stop(QStringLiteral("cannot write %1: %2").arg(path_, error.text()));
+    return false;
+}
+
+void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now)
+{
+    game_ = Pending{edition, kind, length, now};
+    gameId_ = 0;
+}
+
+std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs)
+{
+    if (!recording() || !game_)
+        return std::nullopt;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery q(db_);
+        const bool newGame = gameId_ == 0;
+        QSqlError error;
+        const auto step = [&](bool ok) {
+            if (!ok && !error.isValid())
+                error = q.lastError();
+            return ok;
+        };
+        bool ok = step(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        if (ok && newGame) {
+            q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length) VALUES (?, ?, ?, ?)"));
+            q.addBindValue(game_->started);
+            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(kindKey(game_->kind));
+            q.addBindValue(game_->length);
+            ok = step(q.exec());
+            if (ok)
+                gameId_ = q.lastInsertId().toLongLong();
+        }
+        qint64 id = 0;
+        if (ok) {
+            q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionKey(game_->edition)),
+                                      QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
+                                      QVariant(std::max<qint64>(thinkMs, 0))})
+                q.addBindValue(v);
+            ok = step(q.exec());
+            id = q.lastInsertId().toLongLong();
+        }
+        int box = 0;
+        if (ok) {
+            q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND country = ?"));
+            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(country);
+            ok = step(q.exec());
+            if (ok && q.next())
+                box = q.value(0).toInt();
+        }
+        if (ok) {
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
+            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(country);
+            q.addBindValue(quiz::review::nextBox(box, outcome));
+            q.addBindValue(now);
+            ok = step(q.exec());
+        }
+        if (ok) {
+            const char *column = outcome == quiz::Outcome::Right    ? "rights"
+                                 : outcome == quiz::Outcome::Passed ? "passes"
+                                                                    : "errors";
+            ok = step(q.exec(QStringLiteral("UPDATE games SET %1 = %1 + 1 WHERE id = %2").arg(QLatin1String(column)).arg(gameId_)));
+        }
+        if (ok)
+            ok = step(q.exec(QStringLiteral("COMMIT")));
+        if (ok)
+            return id;
+        if (newGame)
+            gameId_ = 0;
+        // The game's row was forgotten by a clearing in another copy: this game starts a new one.
+        if (!newGame && code(error) == kSqliteConstraint) {
+            db_.rollback();
+            gameId_ = 0;
+            continue;
+        }
+        writeFailed(error);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Record::gameEnded(qint64 now)
+{
+    const qint64 id = gameId_;
+    game_.reset();
+    gameId_ = 0;
+    if (!recording() || id == 0)
+        return false;
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("UPDATE games SET ended = ? WHERE id = ?"));
+    q.addBindValue(now);
+    q.addBindValue(id);
+    if (!q.exec())
+        return writeFailed(q.lastError());
+    return q.numRowsAffected() == 1;
+}
+
+QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
+{
+    QList<CountryProgress> rows;
+    if (!recording())
+        return rows;
+    std::map<int, CountryProgress> by;
+    for (int n : quiz::editionCountries(edition))
+        by[n].country = n;
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT country, COUNT(*), SUM(outcome = 'right'), MAX(at) FROM answers"
+                             " WHERE edition = ? GROUP BY country"));
+    q.addBindValue(editionKey(edition));
+    if (q.exec()) {
+        while (q.next()) {
+            auto it = by.find(q.value(0).toInt());
+            if (it == by.end())
+                continue;
+            it->second.asked = q.value(1).toInt();
+            it->second.right = q.value(2).toInt();
+            it->second.wrong = it->second.asked - it->second.right;
+            it->second.lastAsked = q.value(3).toLongLong();
+        }
+    }
+    q.prepare(QStringLiteral("SELECT country, box, last FROM review WHERE edition = ?"));
+    q.addBindValue(editionKey(edition));
+    const quiz::review::LocalTime today = localTime(now);
+    std::map<int, qint64> lastReview;
+    if (q.exec()) {
+        while (q.next()) {
+            auto it = by.find(q.value(0).toInt());
+            if (it != by.end()) {
+                it->second.box = std::clamp(q.value(1).toInt(), 0, quiz::review::kBoxes);
+                lastReview[it->first] = q.value(2).toLongLong();
+            }
+        }
+    }
+    for (auto &[n, row] : by) {
+        if (row.box == 0)
+            row.level = Level::NeverAsked;
+        else if (quiz::review::isDue(row.box, localTime(lastReview[n]), today))
+            row.level = Level::ToReview;
+        else
+            row.level = row.box >= 4 ? Level::Known : Level::InProgress;
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::vector<int> Record::due(quiz::Edition edition, qint64 now)
+{
+    std::vector<int> list;
+    for (const CountryProgress &row : progress(edition, now))
+        if (row.level == Level::ToReview)
+            list.push_back(row.country);
+    return list;
+}
+
+QList<GameSummary> Record::games(const QString &where, int limit)
+{
+    QList<GameSummary> list;
+    if (!recording())
+        return list;
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes FROM games %1"
+                               " ORDER BY id DESC LIMIT %2")
+                    .arg(where)
+                    .arg(limit)))
+        return list;
+    while (q.next()) {
+        GameSummary g;
+        g.id = q.value(0).toLongLong();
+        g.started = q.value(1).toLongLong();
+        if (!q.value(2).isNull())
+            g.ended = q.value(2).toLongLong();
+        g.edition = editionOf(q.value(3).toString());
+        g.kind = kindOf(q.value(4).toString());
+        g.length = q.value(5).toInt();
+        g.rights = q.value(6).toInt();
+        g.errors = q.value(7).toInt();
+        g.passes = q.value(8).toInt();
+        list.append(g);
+    }
+    return list;
+}
+
+QList<GameSummary> Record::lastGames(int count)
+{
+    return games(QString(), count);
+}
+
+Figures Record::figures()
+{
+    Figures f;
+    if (!recording())
+        return f;
+    QSqlQuery q(db_);
+    if (q.exec(QStringLiteral("SELECT COUNT(*), COUNT(ended) FROM games")) && q.next()) {
+        f.played = q.value(0).toInt();
+        f.finished = q.value(1).toInt();
+    }
+    if (q.exec(QStringLiteral("SELECT edition, MAX(rights) FROM games WHERE kind = 'full' AND ended IS NOT NULL GROUP BY edition")))
+        while (q.next())
+            f.bestScore[int(editionOf(q.value(0).toString()))] = q.value(1).toInt();
+    if (q.exec(QStringLiteral("SELECT edition, MIN(ended - started) FROM games"
+                              " WHERE kind = 'full' AND ended IS NOT NULL AND rights = length GROUP BY edition")))
+        while (q.next())
+            f.bestTime[int(editionOf(q.value(0).toString()))] = q.value(1).toLongLong();
+    return f;
+}
+
+QByteArray Record::csv(quiz::Edition edition, qint64 now)
+{
+    QString text = QStringLiteral("pays,demandé,juste,faux,dernière fois,niveau\r\n");
+    for (const CountryProgress &row : progress(edition, now)) {
+        const QString name = QString::fromUtf8(quiz::country(row.country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const QString last = row.lastAsked ? QDateTime::fromMSecsSinceEpoch(row.lastAsked).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                           : QString();
+        text += QStringList{csvField(name), QString::number(row.asked), QString::number(row.right),
+                            QString::number(row.wrong), last, csvField(QString::fromUtf8(levelName(row.level)))}
+                    .join(QLatin1Char(','))
+                + QLatin1String("\r\n");
+    }
+    return text.toUtf8();
+}
+
+bool Record::clear()
+{
+    if (!recording())
+        return false;
+    QSqlQuery q(db_);
+    for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM answers", "DELETE FROM review", "DELETE FROM games", "COMMIT"}) {
+        if (!q.exec(QLatin1String(statement))) {
+            writeFailed(q.lastError());
+            return false;
+        }
+    }
+    gameId_ = 0; // the game being played goes on in a new row
+    return true;
+}
+
+} // namespace record

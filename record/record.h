@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of play: every answer and every game, kept in an SQLite file, and what the
+// progress window and the review ask of it. Each answer is committed on its own, so a crash
+// loses at most the one being written. A file that cannot be used never stops play: it is set
+// aside (a bad one) or left alone (one that cannot be written), and play goes on unrecorded.
+#pragma once
+
+#include "game.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace record {
+
+// How well a country is known, from its review box.
+enum class Level { NeverAsked = 0, ToReview = 1, InProgress = 2, Known = 3 };
+const char *levelName(Level level); // UTF-8, as the window and the export show it
+
+struct CountryProgress {
+    int country = 0;
+    int asked = 0, right = 0, wrong = 0; // wrong counts passed and shown answers too
+    qint64 lastAsked = 0;                // ms since 1970 UTC; 0 when never asked
+    int box = 0;
+    Level level = Level::NeverAsked;
+};
+
+struct GameSummary {
+    qint64 id = 0;
+    qint64 started = 0;              // ms since 1970 UTC
+    std::optional<qint64> ended;     // none while unfinished, or when left for another game
+    quiz::Edition edition = quiz::Edition::Africa1993;
+    quiz::GameKind kind = quiz::GameKind::Full;
+    int length = 0, rights = 0, errors = 0, passes = 0;
+};
+
+struct Figures {
+    int played = 0, finished = 0;
+    // By edition: the best score of a finished full game, and the shortest one with every
+    // country found (ms); none when there is no such game.
+    std::array<std::optional<int>, 2> bestScore;
+    std::array<std::optional<qint64>, 2> bestTime;
+};
+
+class Record {
+public:
+    static constexpr int kSchemaVersion = 2;
+
+    // The record at path; an empty path records nothing.
+    explicit Record(QString path);
+    ~Record();
+    Record(const Record &) = delete;
+    Record &operator=(const Record &) = delete;
+
+    // Where the user's record lives: the data home's Quelmar folder; empty without a home.
+    static QString defaultPath();
+
+    // Opens the file (once): creates or migrates it, or sets a bad one aside and starts afresh.
+    // False, with one warning, when nothing can be recorded.
+    bool open();
+    bool recording() const { return db_.isOpen(); }
+    // Why nothing is recorded; empty while recording or before open().
+    QString whyNot() const { return whyNot_; }
+    QString path() const { return path_; }
+
+    // The course of a game. A game is written with its first answer; each answer is committed
+    // alone and its id returned only once it is kept.
+    void gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now);
+    std::optional<qint64> answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs);
+    bool gameEnded(qint64 now);
+
+    // What the progress window and the review read; empty when nothing is recorded.
+    QList<CountryProgress> progress(quiz::Edition edition, qint64 now);
+    std::vector<int> due(quiz::Edition edition, qint64 now);
+    QList<GameSummary> lastGames(int count);
+    Figures figures();
+    // One row per country of the edition, in UTF-8 with a header row.
+    QByteArray csv(quiz::Edition edition, qint64 now);
+    // Forgets every game and answer; false when nothing could be forgotten.
+    bool clear();
+
+    // Closes the file cleanly; answers after it are not recorded.
+    void close();
+
+    // Tests: how many pages the file may grow to, as a full disk would stop it.
+    void limitPages(int pages);
+
+private:
+    enum class Opened { Ok, Bad, Unusable };
+    Opened tryOpen(QString *why);
+    bool setAsideAll(const QString &tag);
+    bool createSchema();
+    bool migrate(int from);
+    void stop(const QString &why);
+    bool writeFailed(const class QSqlError &error);
+    QList<GameSummary> games(const QString &where, int limit);
+
+    QString path_;
+    QString connection_;
+    QSqlDatabase db_;
+    QString whyNot_;
+    bool tried_ = false;
+    bool warnedBusy_ = false;
+
+    struct Pending {
+        quiz::Edition edition;
+        quiz::GameKind kind;
+        int length;
+        qint64 started;
+    };
+    std::optional<Pending> game_; // the game being played
+    qint64 gameId_ = 0;           // its row once written
+};
+
+} // namespace record

@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record on its own: bad files set aside and never lost, files it must not touch left
+// alone, an older record migrated, a full disk, and the export of a fixture.
+#include "record.h"
+#include "warnings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using record::Record;
+using quiz::Edition;
+using quiz::GameKind;
+using quiz::Outcome;
+
+namespace {
+
+// Runs statements on a file through a connection of the test's own.
+QVariant sql(const QString &path, const QStringList &statements)
+{
+    QVariant last;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(path));
+        QSqlQuery q(db);
+        for (const QString &s : statements) {
+            if (!q.exec(s))
+                qWarning("%s: %s", qPrintable(s), qPrintable(q.lastError().text()));
+            if (q.next())
+                last = q.value(0);
+        }
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return last;
+}
+
+QStringList fixture(const QString &name)
+{
+    QFile file(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    QString text;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (!line.startsWith(QLatin1String("--")))
+            text += line + QLatin1Char('\n');
+    QStringList statements;
+    for (const QString &s : text.split(QLatin1Char(';')))
+        if (!s.trimmed().isEmpty())
+            statements.append(s.trimmed());
+    return statements;
+}
+
+QStringList asideFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("progres.sqlite*.damaged-*"), QStringLiteral("progres.sqlite*.newer-*")},
+                               QDir::Files | QDir::System, QDir::Name);
+}
+
+// One game of three answers; the ids the record acknowledged.
+QList<qint64> play(Record &r, qint64 at)
+{
+    QList<qint64> ids;
+    r.gameStarted(Edition::Africa1993, GameKind::Full, 53, at);
+    for (auto [country, outcome] : {std::pair{1, Outcome::Right}, {2, Outcome::Wrong}, {3, Outcome::Passed}})
+        if (auto id = r.answer(country, outcome, at += 1000, 900))
+            ids.append(*id);
+    return ids;
+}
+
+const qint64 kNoon = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void badFiles_data();
+    void badFiles();
+    void notToBeTouched_data();
+    void notToBeTouched();
+    void readOnlyFolder();
+    void migratesAnOlderRecord();
+    void fullDisk();
+    void csvOfAFixture();
+    void clearForgetsEverything();
+};
+
+void TestRecord::initTestCase()
+{
+    QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
+}
+
+void TestRecord::badFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("garbage") << "garbage" << "damaged";
+    QTest::newRow("a header and garbage") << "header" << "damaged";
+    QTest::newRow("truncated") << "truncated" << "damaged";
+    QTest::newRow("newer schema") << "newer" << "newer";
+    QTest::newRow("another program's database") << "foreign" << "damaged";
+}
+
+// Each is set aside byte for byte, with its journal, and a new record takes answers.
+void TestRecord::badFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, tag);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    if (kind == QLatin1String("garbage") || kind == QLatin1String("header")) {
+        QByteArray bytes = kind == QLatin1String("header") ? QByteArray("SQLite format 3\0", 16) : QByteArray();
+        for (int i = 0; i < 8192; ++i)
+            bytes.append(char((i * 7919) >> 3));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    } else {
+        QStringList statements = fixture(QStringLiteral("record-v2.sql"));
+        if (kind == QLatin1String("newer"))
+            statements << QStringLiteral("PRAGMA user_version=99");
+        if (kind == QLatin1String("foreign"))
+            statements = {QStringLiteral("CREATE TABLE notes (text)"), QStringLiteral("INSERT INTO notes VALUES ('mine')")};
+        if (kind == QLatin1String("truncated"))
+            statements << QStringLiteral("PRAGMA page_size=1024") << QStringLiteral("VACUUM")
+                       << QStringLiteral("CREATE TABLE padding (x)")
+                       << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                                         " INSERT INTO padding SELECT randomblob(100) FROM n");
+        sql(path, statements);
+        if (kind == QLatin1String("truncated"))
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+    }
+    // A journal beside a file SQLite cannot read goes aside with it, never to a new record.
+    const bool unreadable = kind == QLatin1String("garbage");
+    if (unreadable) {
+        QFile journal(path + QStringLiteral("-wal"));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("not a journal either");
+    }
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    WarningCatcher warnings;
+    Record r(path);
+    QVERIFY(r.open());
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.last().contains(QLatin1String("setting aside")), qPrintable(warnings.last()));
+    const QStringList aside = asideFiles(dir.path());
+    QCOMPARE(aside.size(), unreadable ? 2 : 1);
+    QVERIFY2(aside.last().startsWith(QStringLiteral("progres.sqlite.%1-").arg(tag)), qPrintable(aside.last()));
+    if (unreadable)
+        QVERIFY(aside[0].startsWith(QStringLiteral("progres.sqlite-wal.%1-").arg(tag)));
+    QFile kept(dir.filePath(aside.last()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(play(r, kNoon).size(), 3);
+    QCOMPARE(r.lastGames(10).size(), 1);
+}
+
+void TestRecord::notToBeTouched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a pipe for the journal") << "journal pipe";
+    QTest::newRow("a file where the folder goes") << "file folder";
+    QTest::newRow("no home") << "no home";
+}
+
+// Play goes on unrecorded, with one warning; nothing is replaced and nothing waits.
+void TestRecord::notToBeTouched()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("journal pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path + QStringLiteral("-wal")).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("progres.sqlite")));
+    else if (kind == QLatin1String("file folder")) {
+        QFile f(dir.filePath(QStringLiteral("Quelmar")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        path = dir.filePath(QStringLiteral("Quelmar/progres.sqlite"));
+    } else
+        path.clear();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    WarningCatcher warnings;
+    Record r(path);
+    QVERIFY(!r.open());
+    QVERIFY(!r.recording());
+    QVERIFY(!r.whyNot().isEmpty());
+    QVERIFY(play(r, kNoon).isEmpty());
+    QVERIFY(!r.gameEnded(kNoon));
+    QVERIFY(r.progress(Edition::Africa1993, kNoon).isEmpty());
+    QCOMPARE(warnings.count(), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+}
+
+// A folder the program may not write: the record there is read by no one and left as it is.
+// Root writes anywhere, so the check then runs as nobody in a child process.
+void TestRecord::readOnlyFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Quelmar"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/progres.sqlite");
+    sql(path, fixture(QStringLiteral("record-v2.sql")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--open"), path});
+    if (geteuid() == 0)
+        child.setChildProcessModifier([] {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        });
+    child.start();
+    QVERIFY(child.waitForFinished(20000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(out, QStringLiteral("not recording, 0 answers kept\n"));
+    QCOMPARE(err.count(QLatin1String("progress is not recorded")), 1);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("progres.sqlite")});
+}
+
+void TestRecord::migratesAnOlderRecord()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    sql(path, fixture(QStringLiteral("record-v1.sql")));
+    WarningCatcher warnings;
+    {
+        Record r(path);
+        QVERIFY(r.open());
+        QCOMPARE(warnings.count(), 0);
+        // Country 1: right then right (box 3); 2: right then wrong (box 1); 3: passed (box 1).
+        const auto rows = r.progress(Edition::Africa1993, kNoon);
+        QCOMPARE(rows[0].box, 3);
+        QCOMPARE(rows[1].box, 1);
+        QCOMPARE(rows[2].box, 1);
+        QCOMPARE(rows[3].box, 0);
+        QCOMPARE(rows[0].asked, 2);
+        QCOMPARE(r.due(Edition::Africa1993, kNoon), (std::vector<int>{2, 3}));
+        QCOMPARE(r.lastGames(5).size(), 2);
+    }
+    QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), 5);
+    QVERIFY(asideFiles(dir.path()).isEmpty());
+}
+
+// A disk that fills up: one warning, and every answer reported kept is in the file.
+void TestRecord::fullDisk()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    WarningCatcher warnings;
+    QList<qint64> kept;
+    {
+        Record r(path);
+        QVERIFY(r.open());
+        r.limitPages(QFileInfo(path).size() / 4096 + 3);
+        r.gameStarted(Edition::Today, GameKind::Full, 54, kNoon);
+        int refused = 0;
+        for (int i = 0; i < 3000; ++i) {
+            if (auto id = r.answer(1 + i % 54, Outcome::Wrong, kNoon + i, 10))
+                kept.append(*id);
+            else
+                ++refused;
+        }
+        QVERIFY(refused > 0);
+        QVERIFY(!r.recording());
+        QVERIFY(!r.whyNot().isEmpty());
+    }
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), kept.size());
+    QCOMPARE(sql(path, {QStringLiteral("SELECT MAX(id) FROM answers")}).toLongLong(), kept.last());
+    QCOMPARE(sql(path, {QStringLiteral("PRAGMA integrity_check")}).toString(), QStringLiteral("ok"));
+}
+
+void TestRecord::csvOfAFixture()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    sql(path, fixture(QStringLiteral("record-v2.sql")));
+    Record r(path);
+    QVERIFY(r.open());
+    QFile expected(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/record-v2.csv"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(r.csv(Edition::Africa1993, kNoon)), QString::fromUtf8(expected.readAll()));
+}
+
+void TestRecord::clearForgetsEverything()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    Record r(path);
+    QVERIFY(r.open());
+    QCOMPARE(play(r, kNoon).size(), 3);
+    QVERIFY(r.clear());
+    QCOMPARE(r.lastGames(10).size(), 0);
+    QVERIFY(r.due(Edition::Africa1993, kNoon).empty());
+    // The game being played goes on in a row of its own.
+    QVERIFY(r.answer(4, Outcome::Right, kNoon + 9000, 100));
+    QCOMPARE(r.lastGames(10).size(), 1);
+    QCOMPARE(r.lastGames(10)[0].rights, 1);
+}
+
+// The child of readOnlyFolder: opens the record, tries an answer, says what was kept.
+static int openAndTell(const QString &path)
+{
+    Record r(path);
+    r.open();
+    const auto ids = play(r, kNoon);
+    printf("%s, %lld answers kept\n", r.recording() ? "recording" : "not recording", qlonglong(ids.size()));
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("TZ", "UTC");
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--open")
+        return openAndTell(QString::fromLocal8Bit(argv[2]));
+    TestRecord test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_record.moc"
