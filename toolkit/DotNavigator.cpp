@@ -131,7 +131,10 @@ void DotNavigator::showRing()
 
 bool DotNavigator::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *dot = static_cast<TShape *>(watched);
+    // A dot being destroyed still sends events, as a plain widget by then.
+    auto *dot = qobject_cast<TShape *>(watched);
+    if (!dot)
+        return false;
     switch (event->type()) {
     case QEvent::FocusIn:
         if (on_ && asking_) {
