@@ -111,6 +111,9 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 
 TForm1::~TForm1()
 {
+    // The record lets go of the game while both still exist, and closes its file.
+    delete learning;
+    learning = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
