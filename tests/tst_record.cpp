@@ -243,7 +243,11 @@ void TestRecord::readOnlyFolder()
                 _exit(3);
         });
     child.start();
-    QVERIFY(child.waitForFinished(20000));
+    const bool finished = child.waitForFinished(20000);
+    // A build in a folder only its owner may enter cannot be run as nobody.
+    if (!finished && child.error() == QProcess::FailedToStart && geteuid() == 0)
+        QSKIP("the test program cannot be run as nobody from this folder");
+    QVERIFY(finished);
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     const QString err = QString::fromUtf8(child.readAllStandardError());
     QCOMPARE(child.exitCode(), 0);
