@@ -415,6 +415,8 @@ bool save(const QString &path, const QByteArray &content, QString *message)
     else if (info.exists() && !info.isFile())
         text = QStringLiteral("%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(path);
     QString why;
+    if (const QFileInfo folder(info.absolutePath()); text.isEmpty() && folder.isDir() && !folder.isWritable())
+        text = QStringLiteral("Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(info.absolutePath(), path);
     if (text.isEmpty()) {
         // A full disk is said as such, before anything is written.
         const QStorageInfo disk(info.absolutePath());

@@ -541,6 +541,8 @@ private slots:
         QCOMPARE(print->source->currentIndex(), 0);
         const QString revision = folder + QStringLiteral("/fiche-de-revision-west.pdf");
         QVERIFY(print->saveTo(revision));
+        if (!out.isEmpty())
+            print->grab().save(out + QStringLiteral("/window.png"));
         std::vector<int> sorted = passed;
         std::sort(sorted.begin(), sorted.end());
         std::vector<int> listed = print->page().revision;
