@@ -69,4 +69,12 @@ std::string_view caption(int n, Edition edition, Language language)
     return country(n, edition).caption;
 }
 
+std::pair<int, int> labelPlace(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language); row && (row->labelLeft || row->labelTop))
+        return {row->labelLeft, row->labelTop};
+    const Country &c = country(n, edition);
+    return {c.labelLeft, c.labelTop};
+}
+
 } // namespace quiz

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quiz {
 
@@ -30,6 +31,7 @@ struct LocalName {
     int number;
     const char *question; // UTF-8, the whole line: "Where is Niger?"
     const char *caption;  // UTF-8, lines separated by '\r'
+    int labelLeft = 0, labelTop = 0; // a place of its own for the label; (0, 0): the French one
 };
 
 // The rows of a language's table: the design's edition whole, or today's rows that differ
@@ -39,5 +41,7 @@ std::span<const LocalName> localNames(Language language, Edition edition);
 // Country n's question line ("Où est le Niger ?", "Where is Niger?") and caption in a language.
 std::string questionLine(int n, Edition edition, Language language);
 std::string_view caption(int n, Edition edition, Language language);
+// Where its label's top-left corner lies: the French place unless the language needs its own.
+std::pair<int, int> labelPlace(int n, Edition edition, Language language);
 
 } // namespace quiz

@@ -31,6 +31,10 @@ function territories(locale, parent) {
     return parent ? { ...read(parent), ...read(locale) } : read(locale);
 }
 
+// Each language may give a caption of its own (Burkina Faso is "Burkina" on the map, as in the
+// French table) and a label place of its own where the French place does not fit its name: the
+// Central African Republic's two lines would reach South Sudan's name, and Mauritius' Arabic
+// name past the window's edge.
 // Where CLDR's plain name is not the one a map of Africa uses in class: the French table's
 // choices are followed (the Congo and the Democratic Republic of the Congo, each on its own),
 // an ampersand is spelt out, and Swaziland or Eswatini follows the edition (CLDR's variant
@@ -39,6 +43,8 @@ const languages = [
     {
         key: 'en', name: 'English', cldr: territories('en'),
         names: { CD: 'Democratic Republic of the Congo', CG: 'Congo', ST: 'São Tomé and Príncipe' },
+        captions: { BF: 'Burkina' },
+        places: { CF: [322, 216] },
         // "Where is the Gambia?", "Where are the Comoros?"
         question(code, name) {
             const the = ['CF', 'CD', 'CG', 'GM', 'KM', 'SC'].includes(code) ? 'the ' : '';
@@ -50,6 +56,8 @@ const languages = [
         // European Portuguese, as taught in Angola, Mozambique, Guinea-Bissau and Cabo Verde.
         key: 'pt', name: 'Português', cldr: territories('pt-PT', 'pt'),
         names: { CD: 'República Democrática do Congo', CG: 'Congo', CI: 'Costa do Marfim' },
+        captions: { BF: 'Burquina' },
+        places: { CF: [322, 216] },
         // "Onde fica o Níger?", "Onde ficam as Comores?": the article each name takes, none for
         // the names used without one.
         question(code, name, today) {
@@ -68,6 +76,8 @@ const languages = [
     {
         key: 'ar', name: 'العربية', cldr: territories('ar'),
         names: { CD: 'جمهورية الكونغو الديمقراطية', CG: 'الكونغو' },
+        captions: { BF: 'بوركينا' },
+        places: { CF: [322, 216], MU: [617, 437] },
         // "أين تقع النيجر؟": the feminine verb suits every country's name, islands included.
         question(code, name) { return `أين تقع ${name}؟`; },
     },
@@ -111,7 +121,9 @@ function rows(lang, today) {
             return; // South Sudan is today's alone
         if (today && n !== kSwaziland && n !== codes.length)
             return; // today's rows differ from the design's edition only there
-        list.push(`    {${n}, ${cString(lang.question(code, name, today))}, ${cString(caption(name, lineCount(n, name)))}},`);
+        const shown = lang.captions[code] ?? caption(name, lineCount(n, name));
+        const [left, top] = lang.places[code] ?? [0, 0];
+        list.push(`    {${n}, ${cString(lang.question(code, name, today))}, ${cString(shown)}, ${left}, ${top}},`);
     });
     return list.join('\n');
 }
