@@ -50,7 +50,6 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     setObjectName(QStringLiteral("PrintWindow"));
     setWindowTitle(QStringLiteral("Imprimer"));
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
-    setAttribute(Qt::WA_DeleteOnClose);
 
     sheet = choice(this, "sheet", QStringLiteral("Page"));
     sheet->addItem(QStringLiteral("Carte muette"), int(paper::Sheet::Blank));
@@ -144,6 +143,7 @@ PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
     if (!current) {
         current = new PrintWindow(std::move(inputs));
         PrintWindow *w = current;
+        w->setAttribute(Qt::WA_DeleteOnClose); // made afresh from the game's choices next time
         if (owner) {
             // Gone with its owner, as the owner's other windows.
             connect(owner, &QObject::destroyed, w, [w] { delete w; });
