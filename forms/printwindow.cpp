@@ -90,6 +90,7 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     status->setFocusPolicy(Qt::StrongFocus);
     status->setAccessibleName(QStringLiteral("Message"));
+    status->hide();
 
     saveButton = new QPushButton(QStringLiteral("Enregistrer en P&DF..."), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -217,7 +218,12 @@ void PrintWindow::refresh()
     const bool empty = revision && p.revision.empty();
     saveButton->setEnabled(!empty);
     printButton->setEnabled(!empty);
-    say(empty ? QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.") : QString());
+    // The last save's or print's message stays until there is something else to say.
+    const QString nothing = QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.");
+    if (empty)
+        say(nothing);
+    else if (status->text() == nothing)
+        say({});
 
     // The preview, drawn as the page will be, the map from the plain drawing.
     const paper::Layout l = paper::layout(p);
@@ -285,6 +291,14 @@ bool PrintWindow::printTo(QPrinter &printer)
                                                                                                 : printer.outputFileName())
            : message);
     return ok;
+}
+
+void PrintWindow::changeEvent(QEvent *event)
+{
+    // Back to the window after a game: its misses and the review may have changed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void PrintWindow::keyPressEvent(QKeyEvent *event)

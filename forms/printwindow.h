@@ -50,11 +50,14 @@ public:
     QLabel *preview = nullptr, *status = nullptr;
     QPushButton *saveButton = nullptr, *printButton = nullptr, *closeButton = nullptr;
 
+    // The revision's counts and the preview again, as the game has them now.
+    void refresh();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void refresh();
     void say(const QString &text);
     std::vector<int> revisionCountries() const;
 
