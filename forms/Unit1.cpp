@@ -8,6 +8,7 @@
 #include "TShape.h"
 #include "Unit2.h"
 #include "WindowDrag.h"
+#include "announcer.h"
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
@@ -233,6 +234,15 @@ void TForm1::buildControls()
     PopupMenu1->addAction(Aide1);
     addAction(Aide1); // F1 works whichever control has the focus
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+    // Beyond the design: a screen reader hears the game; F2 says the question and the score again.
+    announcer = new Announcer(*game_, this);
+    Score1 = new QAction(QStringLiteral("Dire la question et le score"), this);
+    Score1->setObjectName(QStringLiteral("Score1"));
+    Score1->setShortcut(QKeySequence(Qt::Key_F2));
+    Score1->setShortcutContext(Qt::WindowShortcut);
+    PopupMenu1->addAction(Score1);
+    addAction(Score1);
+    connect(Score1, &QAction::triggered, announcer, &Announcer::scoreRequested);
 
     // Beyond the design: practice, then the editions, each group between separators.
     PopupMenu1->addSeparator();
@@ -241,6 +251,8 @@ void TForm1::buildControls()
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); followGame(); });
     learning = new Learning(*this);
+    listeners_ = std::make_unique<ListenerPair>(learning, announcer);
+    game_->setListener(listeners_.get());
     PopupMenu1->addAction(learning->reviewAction());
     connect(learning->reviewAction(), &QAction::triggered, this, &TForm1::followGame); // after the review starts
     connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
@@ -413,7 +425,11 @@ void TForm1::nameDot(int n)
 {
     TShape *d = dot(n);
     const QColor fill = d->brushColor();
-    QString name = QStringLiteral("Point");
+    // Where it lies on the map, by thirds of the spread of the dots, tells nothing of its country.
+    QRect extent;
+    for (int m = 1; m <= quiz::kMaxCountry; ++m)
+        extent |= QRect(DotNavigator::centreOf(dots_[std::size_t(m)]), QSize(1, 1));
+    QString name = QStringLiteral("Point, ") + Announcer::place(DotNavigator::centreOf(d), extent);
     if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
         name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
         if (fill == colours::lime)
@@ -579,6 +595,8 @@ void TForm1::setDotsEnabled(bool enabled)
 {
     if (!enabled)
         keys_->release();
+    if (announcer && enabled != dotsEnabled_)
+        announcer->boardChanging();
     dotsEnabled_ = enabled;
     for (int n : game_->boardCountries())
         followDot(n);

@@ -4,6 +4,7 @@
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "TNotice.h"
 #include "TShape.h"
 
 #include <QAccessibleWidget>
@@ -209,6 +210,12 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new AccessibleImage(static_cast<TImage *>(w));
     if (className == QLatin1String("TButton"))
         return new AccessibleButton(static_cast<TButton *>(w));
+    // The news: a notification in a status bar, which a screen reader speaks as it shows, without
+    // saying what kind of object it is.
+    if (className == QLatin1String("TNotice"))
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    if (className == QLatin1String("TNoticeText"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     // The program's own windows (Qt's, the menu among them, keep Qt's interfaces): a window
     // named after its title.
     if (w->isWindow() && className == QLatin1String(w->metaObject()->className())
