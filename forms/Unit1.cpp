@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "DotNavigator.h"
+#include "KeyboardLink.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -216,6 +217,9 @@ void TForm1::buildControls()
     setTabOrder(boutonPasse, boutonVoir);
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
+    // Beyond the design: the web address is a link that Tab reaches, after the buttons.
+    new KeyboardLink(Label4);
+    setTabOrder(Button1, Label4);
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
@@ -256,6 +260,7 @@ void TForm1::buildControls()
     PopupMenu1->addAction(learning->reviewAction());
     connect(learning->reviewAction(), &QAction::triggered, this, &TForm1::followGame); // after the review starts
     connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
+    connect(PopupMenu1, &QMenu::aboutToShow, announcer, &Announcer::menuOpened);
     PopupMenu1->addSeparator();
     auto *editions = new QActionGroup(this);
     Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));

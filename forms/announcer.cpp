@@ -130,6 +130,11 @@ void Announcer::later()
         timer_->start();
 }
 
+void Announcer::menuOpened()
+{
+    notice_->say(QStringLiteral("Menu"));
+}
+
 void Announcer::boardChanging()
 {
     timer_->setInterval(kAfterFloodMs);

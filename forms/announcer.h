@@ -42,6 +42,8 @@ public slots:
     void gameStarted();
     // The score key.
     void scoreRequested();
+    // The popup menu opens: a screen reader hears nothing of it before its first entry.
+    void menuOpened();
     // Many objects of the board change at once (every dot enabled or disabled): a screen
     // reader drops what comes amid their flood of events, so the news waits for it to pass.
     void boardChanging();
