@@ -34,8 +34,10 @@ bool KeyboardLink::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()
             && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
-            link_->click();
-            return true;
+            if (auto *label = qobject_cast<TLabel *>(watched)) {
+                label->click();
+                return true;
+            }
         }
         break;
     }
@@ -47,8 +49,11 @@ bool KeyboardLink::eventFilter(QObject *watched, QEvent *event)
 
 void KeyboardLink::paintEvent(QPaintEvent *)
 {
+    auto *label = qobject_cast<TLabel *>(link_);
+    if (!label)
+        return;
     QPainter p(this);
-    QPen pen(link_->fontColour());
+    QPen pen(label->fontColour());
     pen.setStyle(Qt::DotLine);
     pen.setCosmetic(true);
     p.setPen(pen);

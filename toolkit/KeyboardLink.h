@@ -18,5 +18,5 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    TLabel *link_;
+    QWidget *link_; // a plain widget while it is being destroyed, which still sends events
 };
