@@ -244,8 +244,7 @@ void TForm1::buildControls()
     Score1->setObjectName(QStringLiteral("Score1"));
     Score1->setShortcut(QKeySequence(Qt::Key_F2));
     Score1->setShortcutContext(Qt::WindowShortcut);
-    PopupMenu1->addAction(Score1);
-    addAction(Score1);
+    addAction(Score1); // in the menu last, below
     connect(Score1, &QAction::triggered, announcer, &Announcer::scoreRequested);
 
     // Beyond the design: practice, then the editions, each group between separators.
@@ -298,6 +297,7 @@ void TForm1::buildControls()
     showEditionControls();
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(learning->progressAction());
+    PopupMenu1->addAction(Score1);
 }
 
 // --- pictures ---------------------------------------------------------------
