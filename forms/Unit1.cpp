@@ -218,7 +218,10 @@ void TForm1::buildControls()
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
     // Beyond the design: the web address is a link that Tab reaches, after the buttons.
+    // Made before the buttons, it comes first in the chain: moved behind them in two steps, as Qt
+    // does nothing when the second already follows the first, round the end of the chain.
     new KeyboardLink(Label4);
+    setTabOrder(boutonVoir, Label4);
     setTabOrder(Button1, Label4);
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
