@@ -128,6 +128,14 @@ std::vector<Row> &table()
 
 class BenchScale : public QObject {
     Q_OBJECT
+public:
+    // Making a million answers takes minutes on a busy machine, beyond Qt Test's five.
+    BenchScale()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    }
+
 private slots:
     void grows_data();
     void grows();
@@ -213,6 +221,10 @@ void BenchScale::grows()
         });
     }
     table().push_back(row);
+    qInfo("%lld answers (%.1f MiB): migrated in %.0f ms, opened in %.2f ms, checked in %.0f ms on its thread;"
+          " review count %.3f ms, progress queries %.3f ms, commit %.3f ms, popup %.2f ms, progress window %.2f ms",
+          row.answers, row.megabytes, row.migrate, row.open, row.check, row.review, row.progress, row.commit, row.popup,
+          row.window);
     QFile::remove(path);
 }
 

@@ -3,7 +3,7 @@
 // Lines break only at '\r' and are centred in the label's width.
 // The box keeps the size the text measures, since places and the mouse depend on it; the ink
 // that reaches past it (a capital's accent above, a descender below, with the stand-in fonts)
-// is drawn by a companion stacked right above the label that takes no mouse.
+// is drawn by one layer of the window, above its labels, that takes no mouse.
 #pragma once
 
 #include "ClickTracker.h"
@@ -37,9 +37,8 @@ public:
 
     // How far the text's ink reaches past the box on each side, in pixels; none for most texts.
     QMargins inkOutside() const { return inkOutside_; }
-    // The companion that draws that ink, shown with the label while there is some; null when the
-    // label has no parent.
-    QWidget *overhang() const { return overhang_; }
+    // The window's layer that draws that ink for all its labels; null when the label has no parent.
+    QWidget *overhang() const;
 
     void setVisible(bool visible) override;
 
@@ -57,10 +56,9 @@ protected:
     void hideEvent(QHideEvent *) override;
 
 private:
-    class Overhang;
+    class InkLayer;
     static QAccessibleInterface *accessibleOverhang(const QString &className, QObject *object);
     void fitToText();
-    void placeOverhang();
     void paintText(QPainter &p) const;
     void tellRenamed(); // a screen reader hears the name only while the label shows
 
@@ -72,5 +70,5 @@ private:
     std::optional<QColor> box_;
     ClickTracker click_;
     QMargins inkOutside_;
-    QPointer<QWidget> overhang_;
+    QPointer<InkLayer> overhang_;
 };
