@@ -279,16 +279,19 @@ inline double underlineCover(TLabel *label)
     return best;
 }
 
-// The child controls of a window by name, bottom first. The layer that draws the labels' ink
-// past their boxes is a part of their drawing, not a control.
+// The child controls of a window by name, bottom first. The companion that draws a label's ink
+// past its box counts as part of the label when it lies right above it, as it must.
 inline QStringList stackingOrder(const QWidget *window)
 {
     QStringList names;
-    const TLabel *label = window->findChild<const TLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const TLabel *label = nullptr;
     for (QObject *child : window->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && !w->isWindow() && (!label || w != label->overhang()))
+        if (!w || w->isWindow())
+            continue;
+        if (!label || w != label->overhang())
             names << w->objectName();
+        label = qobject_cast<const TLabel *>(w);
     }
     return names;
 }

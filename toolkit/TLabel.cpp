@@ -10,106 +10,31 @@
 #include <cmath>
 #include <utility>
 
-// Draws, for every label of a window, the text where it reaches past the label's box. Qt clips
-// each widget's painting to its rectangle; this one layer lies above all the labels (the
-// buttons raised after them lie above it), takes no mouse, and is masked to the strips of ink
-// outside the shown labels' boxes. Within a strip it leaves out whatever lies above its label,
-// so that each name reads as if its label were that much larger: one widget for all of them.
-class TLabel::InkLayer : public QWidget {
+// Draws the label's text where it reaches past the box. Qt clips each widget's painting to its
+// rectangle; this one is larger by the ink outside, masked to exactly that ink's strips, and
+// transparent for the mouse, so what lies beneath still takes it as laid out.
+class TLabel::Overhang : public QWidget {
 public:
-    explicit InkLayer(QWidget *parent) : QWidget(parent)
+    explicit Overhang(TLabel *label) : QWidget(label->parentWidget()), label_(label)
     {
-        setObjectName(QStringLiteral("ink"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-        hide(); // until a label has ink outside its box
-        parent->installEventFilter(this);
-    }
-
-    static InkLayer *of(QWidget *parent)
-    {
-        // The layer lies near the top: it is found from there.
-        const QObjectList &children = parent->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (auto *layer = dynamic_cast<InkLayer *>(*it))
-                return layer;
-        return new InkLayer(parent);
-    }
-
-    // A label made after the layer lies beneath it too.
-    void add(TLabel *label)
-    {
-        labels_.push_back(label);
-        raise();
-    }
-    void remove(TLabel *label)
-    {
-        std::erase(labels_, label);
-        changed(label, stripsOf(label));
-    }
-
-    // The ink outside a label's box, in the window's coordinates; none while it is hidden.
-    static QRegion stripsOf(const TLabel *label)
-    {
-        if (label->isHidden() || label->inkOutside_.isNull())
-            return {};
-        return QRegion(label->geometry().marginsAdded(label->inkOutside_)) - label->geometry();
-    }
-
-    // The label's strips were `before` and are now as the label says: the mask follows, and both repaint.
-    void changed(const TLabel *label, const QRegion &before)
-    {
-        QRegion all;
-        for (const TLabel *l : labels_)
-            all += stripsOf(l);
-        if (all != mask())
-            setMask(all.isEmpty() ? QRegion(-1, -1, 1, 1) : all);
-        setVisible(!all.isEmpty());
-        update(before + stripsOf(label));
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return false;
-    }
-
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QObjectList &siblings = parentWidget()->children();
-        for (const TLabel *label : labels_) {
-            QRegion strips = stripsOf(label) & event->region();
-            if (strips.isEmpty())
-                continue;
-            // What lies above the label covers its ink, as it covers the label.
-            for (qsizetype i = siblings.indexOf(const_cast<TLabel *>(label)) + 1; i < siblings.size() && !strips.isEmpty(); ++i) {
-                auto *other = qobject_cast<QWidget *>(siblings[i]);
-                if (!other || other == this || other->isHidden() || other->isWindow())
-                    continue;
-                if (auto *l = qobject_cast<TLabel *>(other); l && !l->box_)
-                    continue; // its box is clear: the ink shows through
-                strips -= (other->mask().isEmpty() ? QRegion(other->rect()) : other->mask()).translated(other->pos());
-            }
-            if (strips.isEmpty())
-                continue;
-            p.save();
-            p.setClipRegion(strips);
-            p.translate(label->pos());
-            label->paintText(p);
-            p.restore();
-        }
+        p.translate(label_->inkOutside().left(), label_->inkOutside().top());
+        label_->paintText(p);
     }
 
 private:
-    std::vector<TLabel *> labels_;
+    TLabel *label_;
 };
 
 namespace {
 
-// The layer is a part of the labels' drawing, not a control: screen readers pass it over.
+// The companion is a part of its label's drawing, not a control: screen readers pass it over.
 class OverhangAccessible : public QAccessibleWidget {
 public:
     explicit OverhangAccessible(QWidget *w) : QAccessibleWidget(w) {}
@@ -125,7 +50,7 @@ public:
 
 QAccessibleInterface *TLabel::accessibleOverhang(const QString &, QObject *object)
 {
-    return dynamic_cast<InkLayer *>(object) ? new OverhangAccessible(static_cast<QWidget *>(object)) : nullptr;
+    return dynamic_cast<Overhang *>(object) ? new OverhangAccessible(static_cast<QWidget *>(object)) : nullptr;
 }
 
 TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QString &caption,
@@ -133,26 +58,21 @@ TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QStri
     : QWidget(parent), colour_(textColour), box_(box)
 {
     setObjectName(name);
+    // Made now, so that it lies right above the label, under whatever is made after it.
     if (parent) {
         static const bool described = (QAccessible::installFactory(&TLabel::accessibleOverhang), true);
         (void)described;
-        overhang_ = InkLayer::of(parent);
-        overhang_->add(this);
+        overhang_ = new Overhang(this);
+        overhang_->setObjectName(name + QStringLiteral("_ink"));
     }
     setFont(font);
     move(topLeft);
     setCaption(caption);
 }
 
-QWidget *TLabel::overhang() const
-{
-    return overhang_;
-}
-
 TLabel::~TLabel()
 {
-    if (overhang_)
-        overhang_->remove(this);
+    delete overhang_;
 }
 
 void TLabel::setCaption(const QString &caption)
@@ -210,15 +130,14 @@ void TLabel::setFontColour(QColor colour)
     colour_ = colour;
     update();
     if (overhang_)
-        overhang_->update(InkLayer::stripsOf(this));
+        overhang_->update();
 }
 
 void TLabel::setVisible(bool visible)
 {
-    const QRegion before = overhang_ ? InkLayer::stripsOf(this) : QRegion();
     QWidget::setVisible(visible);
     if (overhang_)
-        overhang_->changed(this, before);
+        overhang_->setVisible(visible && !inkOutside_.isNull());
 }
 
 namespace {
@@ -243,7 +162,6 @@ void TLabel::fitToText()
         width = std::max(width, qRound(line.size().width()));
     }
     const int lineHeight = QFontMetrics(textFont_).height();
-    const QRegion before = overhang_ ? InkLayer::stripsOf(this) : QRegion();
     resize(width, fm.height() * int(lines_.size()));
 
     // Where the ink lies, each line drawn as paintText() draws it, from the bounds of each glyph,
@@ -262,14 +180,24 @@ void TLabel::fitToText()
     inkOutside_ = ink.isEmpty() ? QMargins()
                                 : QMargins(roomPast(-ink.left()), roomPast(-ink.top()), roomPast(ink.right() - this->width()),
                                            roomPast(ink.bottom() - height()));
-    if (overhang_)
-        overhang_->changed(this, before);
+    placeOverhang();
 }
 
-void TLabel::moveEvent(QMoveEvent *event)
+void TLabel::placeOverhang()
 {
-    if (overhang_ && !inkOutside_.isNull())
-        overhang_->changed(this, (QRegion(QRect(event->oldPos(), size()).marginsAdded(inkOutside_)) - QRect(event->oldPos(), size())));
+    if (!overhang_)
+        return;
+    if (!inkOutside_.isNull()) {
+        overhang_->setGeometry(geometry().marginsAdded(inkOutside_));
+        overhang_->setMask(QRegion(overhang_->rect()) - QRect(QPoint(inkOutside_.left(), inkOutside_.top()), size()));
+        overhang_->update();
+    }
+    overhang_->setVisible(!isHidden() && !inkOutside_.isNull());
+}
+
+void TLabel::moveEvent(QMoveEvent *)
+{
+    placeOverhang();
 }
 
 void TLabel::paintText(QPainter &p) const

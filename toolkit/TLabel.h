@@ -3,7 +3,7 @@
 // Lines break only at '\r' and are centred in the label's width.
 // The box keeps the size the text measures, since places and the mouse depend on it; the ink
 // that reaches past it (a capital's accent above, a descender below, with the stand-in fonts)
-// is drawn by one layer of the window, above its labels, that takes no mouse.
+// is drawn by a companion stacked right above the label that takes no mouse.
 #pragma once
 
 #include "ClickTracker.h"
@@ -37,8 +37,9 @@ public:
 
     // How far the text's ink reaches past the box on each side, in pixels; none for most texts.
     QMargins inkOutside() const { return inkOutside_; }
-    // The window's layer that draws that ink for all its labels; null when the label has no parent.
-    QWidget *overhang() const;
+    // The companion that draws that ink, shown with the label while there is some; null when the
+    // label has no parent.
+    QWidget *overhang() const { return overhang_; }
 
     void setVisible(bool visible) override;
 
@@ -56,9 +57,10 @@ protected:
     void hideEvent(QHideEvent *) override;
 
 private:
-    class InkLayer;
+    class Overhang;
     static QAccessibleInterface *accessibleOverhang(const QString &className, QObject *object);
     void fitToText();
+    void placeOverhang();
     void paintText(QPainter &p) const;
     void tellRenamed(); // a screen reader hears the name only while the label shows
 
@@ -70,5 +72,5 @@ private:
     std::optional<QColor> box_;
     ClickTracker click_;
     QMargins inkOutside_;
-    QPointer<InkLayer> overhang_;
+    QPointer<QWidget> overhang_;
 };
