@@ -9,6 +9,7 @@
 #include "shell.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <cstring>
 
@@ -33,7 +34,10 @@ QFont labelFont(bool underline)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+// A dialog to the window system, though Escape does nothing here: on X11 only a dialog's
+// window names its owner (WM_TRANSIENT_FOR), which keeps it above the main window and out of
+// the task list.
+TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Auteur"));
@@ -84,6 +88,10 @@ void TForm2::showAbout()
     // Over the map wherever the main window was moved to: (245, 146) on the screen at its own place.
     if (!isVisible() && parentWidget())
         move(parentWidget()->pos() + QPoint(245 - 58, 146 - 13));
+    // Its owner is the main window's native window, which may not have existed when this one was made.
+    winId();
+    if (QWindow *owner = parentWidget() ? parentWidget()->windowHandle() : nullptr; owner && windowHandle())
+        windowHandle()->setTransientParent(owner);
     show();
     raise();
     activateWindow();
