@@ -77,7 +77,7 @@ struct Session {
     std::uint64_t seed = 7;
 
     explicit Session(quiz::Edition edition = quiz::Edition::Africa1993, quiz::Region region = quiz::Region::All)
-        : board(quiz::editionCountries(edition)), session(board, edition, region)
+        : board(quiz::editionCountries(quiz::Edition::Today)), session(board, edition, region) // room for both
     {
         session.setSeedSource([this] { return seed++; });
         session.prepare();
@@ -90,7 +90,7 @@ struct Session {
     int otherWhite() const
     {
         for (const auto &[n, colour] : board.dots)
-            if (n != asked() && colour == quiz::kWhite)
+            if (n != asked() && colour == quiz::kWhite && session.quiz().inGame(n))
                 return n;
         return 0;
     }
@@ -149,7 +149,7 @@ void TestSession::twoListenersHearAWholeGame()
     QCOMPARE(one.count(QStringLiteral("answered ")), 53);
     QCOMPARE(one.heard.mid(one.heard.size() - 3), (QStringList{"ended", "phase finished", "moved"}));
     // Each answer is heard before the next question, the one the board then shows.
-    QCOMPARE(one.heard.indexOf(QRegularExpression(QStringLiteral("^answered "))), 5);
+    QCOMPARE(one.heard.indexOf(QRegularExpression(QStringLiteral("answered .*"))), 5);
     // Whoever connects later hears the next game whole.
     Follower three(s.session, s.board);
     s.session.start();

@@ -65,7 +65,7 @@ public:
     Storm(std::uint64_t seed, Windows &w) : rng_(seed), w_(w)
     {
         // The order of each game comes from the storm's stream, so a seed replays everything.
-        w_.game().setSeedSource([this] { return rng_(); });
+        w_.f().session().setSeedSource([this] { return rng_(); });
         toolkit::setOpener([this](QWidget *owner, const QString &target) { record(owner, target); });
         // The desktop moves the window on a drag, out of the process: here it stays put.
         toolkit::setSystemMove([this](QWindow *) {
