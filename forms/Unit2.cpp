@@ -9,7 +9,6 @@
 #include "shell.h"
 
 #include <QKeyEvent>
-#include <QWindow>
 
 #include <cstring>
 
@@ -88,10 +87,6 @@ void TForm2::showAbout()
     // Over the map wherever the main window was moved to: (245, 146) on the screen at its own place.
     if (!isVisible() && parentWidget())
         move(parentWidget()->pos() + QPoint(245 - 58, 146 - 13));
-    // Its owner is the main window's native window, which may not have existed when this one was made.
-    winId();
-    if (QWindow *owner = parentWidget() ? parentWidget()->windowHandle() : nullptr; owner && windowHandle())
-        windowHandle()->setTransientParent(owner);
     show();
     raise();
     activateWindow();
