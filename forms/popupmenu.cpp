@@ -5,6 +5,8 @@
 #include "editionmenu.h"
 #include "gamesession.h"
 #include "learning.h"
+#include "maps.h"
+#include "printwindow.h"
 #include "regionmenu.h"
 
 #include <QAction>
@@ -50,6 +52,13 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
 
     addSeparator();
     addAction(learning.progressAction());
+    Imprimer1 = addAction(QStringLiteral("Imprimer..."));
+    Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
+    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] {
+        PrintWindow::showFor(window, {session.edition(), session.region(),
+                                      [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
+                                      [&session] { return session.quiz().missed(); }, &maps::pictures});
+    });
 }
 
 void PopupMenu::showChoices()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's popup menu, its entries in their order: "Aide"; the practice, the review and
-// the keyboard's answers; the editions and the regions; "Mes progrès...". What it chooses goes
-// to the game session (which remembers it) or, for the keyboard, to whoever listens.
+// the keyboard's answers; the editions and the regions; "Mes progrès..." and "Imprimer...". What
+// it chooses goes to the game session (which remembers it) or, for the keyboard, to whoever listens.
 #pragma once
 
 #include <QMenu>
@@ -23,6 +23,7 @@ public:
     QAction *Clavier1 = nullptr;  // "Répondre au clavier": arrows and Enter answer; remembered
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
+    QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
 
 signals:
     void keyboardAnswersChosen(bool on);
