@@ -2,6 +2,7 @@
 #include "learning.h"
 
 #include "Unit1.h"
+#include "classserver.h"
 #include "progress.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@ Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::
 
 Learning::~Learning()
 {
+    link_.reset();
     delete window_.data();
     form_.game().setListener(nullptr);
 }
@@ -37,6 +39,7 @@ bool Learning::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, this, [this] {
             record();
             refreshReview();
+            startClassLink();
         });
     }
     return false;
@@ -98,6 +101,8 @@ void Learning::answered(int country, quiz::Outcome outcome)
     if (const auto id = record().answer(country, outcome, clock()(), thinking)) {
         emit answerKept(*id, country, outcome);
         emit changed();
+        if (link_)
+            link_->soon();
     }
 }
 
@@ -106,6 +111,21 @@ void Learning::gameEnded()
     if (record().gameEnded(clock()()))
         emit changed();
     refreshReview();
+}
+
+void Learning::startClassLink()
+{
+    if (link_)
+        return;
+    auto link = std::make_unique<record::ClassLink>(record());
+    if (!link->start())
+        return;
+    // Answers from the pupil's other machines: the review and the progress follow them.
+    connect(link.get(), &record::ClassLink::answersArrived, this, [this] {
+        refreshReview();
+        emit changed();
+    });
+    link_ = std::move(link);
 }
 
 ProgressWindow *Learning::progressWindow() const

@@ -12,6 +12,11 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+
+namespace record {
+class ClassLink;
+}
 
 class QAction;
 class TForm1;
@@ -38,6 +43,9 @@ public:
     void editionChanged();
     void showProgress();
     ProgressWindow *progressWindow() const;
+    // The class server's link, once started where a "quelmar" service exists; null otherwise.
+    record::ClassLink *classLink() const { return link_.get(); }
+    void startClassLink();
 
     void gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) override;
     void questionPut(int country) override;
@@ -56,6 +64,7 @@ protected:
 private:
     TForm1 &form_;
     record::Record record_;
+    std::unique_ptr<record::ClassLink> link_; // goes before the record it reads
     QElapsedTimer sinceQuestion_;
     QAction *review_ = nullptr;
     QAction *progress_ = nullptr;
