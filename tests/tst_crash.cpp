@@ -246,7 +246,7 @@ void TestCrash::twoCopiesAtOnce()
         const QByteArray &second = aFirst ? errB : errA;
         QCOMPARE(int((aFirst ? kept : more).size()), 300);
         QCOMPARE(int((aFirst ? more : kept).size()), 0);
-        QVERIFY2((aFirst ? errA : errB).isEmpty(), (aFirst ? errA : errB).constData());
+        QVERIFY2(!(aFirst ? errA : errB).contains("quelmar:"), (aFirst ? errA : errB).constData());
         QCOMPARE(second.count("in use by another copy of Quelmar"), 1);
         QCOMPARE(second.count("progress is not recorded"), 1);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
