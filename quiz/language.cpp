@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "names.h"
+
+#include <cassert>
+
+namespace quiz {
+namespace {
+
+struct LanguageRow {
+    Language language;
+    std::string_view key;
+    std::string_view name;
+};
+constexpr std::array<LanguageRow, 4> kLanguageTable{{
+    {Language::French, "fr", "Français"},
+    {Language::English, "en", "English"},
+    {Language::Portuguese, "pt", "Português"},
+    {Language::Arabic, "ar", "العربية"},
+}};
+
+const LocalName *localName(int n, Edition edition, Language language)
+{
+    if (edition == Edition::Today)
+        for (const LocalName &row : localNames(language, Edition::Today))
+            if (row.number == n)
+                return &row;
+    for (const LocalName &row : localNames(language, Edition::Africa1993))
+        if (row.number == n)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+std::string_view languageKey(Language language)
+{
+    return kLanguageTable[std::size_t(language)].key;
+}
+
+std::optional<Language> languageFromKey(std::string_view key)
+{
+    for (const LanguageRow &row : kLanguageTable)
+        if (row.key == key)
+            return row.language;
+    return std::nullopt;
+}
+
+std::string_view languageName(Language language)
+{
+    return kLanguageTable[std::size_t(language)].name;
+}
+
+bool rightToLeft(Language language)
+{
+    return language == Language::Arabic;
+}
+
+std::string questionLine(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language))
+        return row->question;
+    return std::string("Où est ") + country(n, edition).question;
+}
+
+std::string_view caption(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language))
+        return row->caption;
+    return country(n, edition).caption;
+}
+
+std::pair<int, int> labelPlace(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language); row && (row->labelLeft || row->labelTop))
+        return {row->labelLeft, row->labelTop};
+    const Country &c = country(n, edition);
+    return {c.labelLeft, c.labelTop};
+}
+
+} // namespace quiz
