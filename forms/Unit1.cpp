@@ -281,6 +281,7 @@ void TForm1::buildControls()
     showEditionControls();
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(learning->progressAction());
+    PopupMenu1->addAction(learning->classAction());
 }
 
 // --- pictures ---------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "classserver.h"
+#include "classwindow.h"
 #include "progress.h"
 
 #include <QAction>
@@ -20,6 +21,10 @@ Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::
     progress_ = new QAction(QStringLiteral("Mes progrès..."), this);
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
+    class_ = new QAction(QStringLiteral("Ma classe..."), this);
+    class_->setObjectName(QStringLiteral("MaClasse1"));
+    class_->setVisible(false);
+    connect(class_, &QAction::triggered, this, &Learning::showClass);
     form.game().setListener(this);
     // The file is opened once the window has been drawn, so start-up never waits for it.
     form.installEventFilter(this);
@@ -27,6 +32,7 @@ Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::
 
 Learning::~Learning()
 {
+    delete classWindow_.data();
     link_.reset();
     delete window_.data();
     form_.game().setListener(nullptr);
@@ -125,7 +131,25 @@ void Learning::startClassLink()
         refreshReview();
         emit changed();
     });
+    connect(link.get(), &record::ClassLink::teacherChanged, class_, &QAction::setVisible);
     link_ = std::move(link);
+}
+
+void Learning::showClass()
+{
+    if (!link_ || !link_->teacher())
+        return;
+    if (!classWindow_)
+        classWindow_ = new ClassWindow(*link_, form_.edition(), &form_);
+    classWindow_->QWidget::show();
+    classWindow_->raise();
+    classWindow_->activateWindow();
+    classWindow_->refresh();
+}
+
+ClassWindow *Learning::classWindow() const
+{
+    return classWindow_;
 }
 
 ProgressWindow *Learning::progressWindow() const

@@ -21,6 +21,7 @@ class ClassLink;
 class QAction;
 class TForm1;
 class ProgressWindow;
+class ClassWindow;
 
 class Learning : public QObject, public quiz::GameListener {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
 
     QAction *reviewAction() const { return review_; }
     QAction *progressAction() const { return progress_; }
+    // "Ma classe...": shown only once the class server says the login is a teacher's.
+    QAction *classAction() const { return class_; }
+    void showClass();
+    ClassWindow *classWindow() const;
 
     // The record, opened on first use; start-up opens it once the window is drawn.
     record::Record &record();
@@ -69,4 +74,6 @@ private:
     QAction *review_ = nullptr;
     QAction *progress_ = nullptr;
     QPointer<ProgressWindow> window_;
+    QAction *class_ = nullptr;
+    QPointer<ClassWindow> classWindow_;
 };

@@ -2,8 +2,11 @@
 #include "classserver.h"
 
 #include "log.h"
+#include "schedule.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -88,6 +91,143 @@ ServiceCheck findService(const QString &name)
             return check;
     }
     return check;
+}
+
+namespace {
+
+quiz::review::LocalTime localTime(qint64 ms)
+{
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+}
+
+QString arrayLiteral(const QStringList &items)
+{
+    // A text[] literal for one bound parameter: each item quoted, its quotes and backslashes escaped.
+    QStringList quoted;
+    for (QString item : items)
+        quoted.append(QLatin1Char('"') + item.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""))
+                      + QLatin1Char('"'));
+    return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+} // namespace
+
+ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ClassView view;
+    QSqlQuery q(db);
+    const auto failed = [&](const QSqlQuery &query) {
+        view.error = query.lastError().databaseText().isEmpty() ? query.lastError().text() : query.lastError().databaseText();
+        return view;
+    };
+    if (!q.exec(QStringLiteral("SELECT name, array_to_string(pupils, chr(1)) FROM quelmar.classes ORDER BY name")))
+        return failed(q);
+    QStringList pupils;
+    while (q.next()) {
+        view.classes.append(q.value(0).toString());
+        if (view.className.isNull() || q.value(0).toString() == filter.className) {
+            view.className = q.value(0).toString();
+            pupils = q.value(1).toString().split(QChar(1), Qt::SkipEmptyParts);
+        }
+    }
+    if (view.classes.isEmpty())
+        return view;
+    const QString edition = filter.edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
+    QStringList countries;
+    for (int n : filter.countries.isEmpty() ? QList<int>(quiz::editionCountries(filter.edition).begin(), quiz::editionCountries(filter.edition).end())
+                                             : filter.countries)
+        countries.append(QString::number(n));
+    const QString where = QStringLiteral(" pupil = ANY (?::name[]) AND edition = ? AND country = ANY (?::smallint[])"
+                                         " AND (? = '' OR kind = ?) AND at >= ? AND at < ?");
+    const auto bind = [&](QSqlQuery &query, int times) {
+        for (int i = 0; i < times; ++i) {
+            query.addBindValue(arrayLiteral(pupils));
+            query.addBindValue(edition);
+            query.addBindValue(QLatin1Char('{') + countries.join(QLatin1Char(',')) + QLatin1Char('}'));
+            query.addBindValue(filter.kind);
+            query.addBindValue(filter.kind);
+            query.addBindValue(filter.from);
+            query.addBindValue(filter.to > 0 ? filter.to : std::numeric_limits<qint64>::max());
+        }
+    };
+    // Each pupil's games and last answer.
+    std::map<QString, PupilRow> rows;
+    for (const QString &p : pupils)
+        rows[p].role = p;
+    q.prepare(QStringLiteral("SELECT pupil::text, count(DISTINCT game), max(at) FROM quelmar.answers WHERE") + where
+              + QStringLiteral(" GROUP BY pupil"));
+    bind(q, 1);
+    if (!q.exec())
+        return failed(q);
+    while (q.next()) {
+        auto it = rows.find(q.value(0).toString());
+        if (it != rows.end()) {
+            it->second.games = q.value(1).toInt();
+            it->second.last = q.value(2).toLongLong();
+        }
+    }
+    // Each pupil's box for each country: a right answer moves up a box (to the second the first
+    // time), anything else back to the first, so the box is one more than the rights since the
+    // last miss, at most the last.
+    q.prepare(QStringLiteral("WITH g AS (SELECT pupil, country, count(*) FILTER (WHERE outcome <> 'right') AS missed,"
+                             " max(at) FILTER (WHERE outcome <> 'right') AS miss, max(at) AS last"
+                             " FROM quelmar.answers WHERE") + where + QStringLiteral(" GROUP BY pupil, country)"
+                             " SELECT g.pupil::text, g.country, g.missed, g.last, (SELECT count(*) FROM quelmar.answers a"
+                             " WHERE a.pupil = g.pupil AND a.edition = ? AND a.country = g.country AND a.at > coalesce(g.miss, -1)"
+                             " AND a.at <= g.last AND (? = '' OR a.kind = ?) AND a.at >= ?) FROM g"));
+    bind(q, 1);
+    q.addBindValue(edition);
+    q.addBindValue(filter.kind);
+    q.addBindValue(filter.kind);
+    q.addBindValue(filter.from);
+    if (!q.exec())
+        return failed(q);
+    std::map<int, int> knowers, missed;
+    const auto today = localTime(filter.now);
+    while (q.next()) {
+        auto it = rows.find(q.value(0).toString());
+        if (it == rows.end())
+            continue;
+        const int country = q.value(1).toInt();
+        missed[country] += q.value(2).toInt();
+        const int box = std::min(quiz::review::kBoxes, 1 + q.value(4).toInt());
+        if (quiz::review::isDue(box, localTime(q.value(3).toLongLong()), today))
+            ++it->second.toReview;
+        else if (box >= 4) {
+            ++it->second.known;
+            ++knowers[country];
+        } else
+            ++it->second.inProgress;
+    }
+    for (const auto &[role, row] : rows)
+        view.pupils.append(row);
+    for (const QString &c : countries)
+        view.knownShare.append({c.toInt(), pupils.isEmpty() ? 0.0 : double(knowers[c.toInt()]) / double(pupils.size())});
+    for (const auto &[country, count] : missed)
+        if (count > 0)
+            view.missed.append({country, count});
+    std::stable_sort(view.missed.begin(), view.missed.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    view.missed = view.missed.mid(0, 10);
+    view.elapsedMs = clock.elapsed();
+    return view;
+}
+
+void ClassWorker::view(const ClassFilter &filter)
+{
+    QString why;
+    if (!connectOnce(&why)) {
+        ClassView v;
+        v.error = why;
+        emit viewReady(v);
+        return;
+    }
+    const ClassView v = readClassView(db_, filter);
+    if (!v.error.isEmpty())
+        reconnect_ = true;
+    emit viewReady(v);
 }
 
 ClassWorker::ClassWorker(QString connection) : connection_(std::move(connection))
@@ -264,16 +404,25 @@ bool ClassLink::start()
     if (!service.found || !record_.recording())
         return false;
     qRegisterMetaType<QList<record::SharedAnswer>>();
+    qRegisterMetaType<record::ClassFilter>();
+    qRegisterMetaType<record::ClassView>();
     static int links = 0;
     worker_ = new ClassWorker(QStringLiteral("quelmar-class-%1").arg(++links));
     worker_->moveToThread(&thread_);
     connect(worker_, &ClassWorker::done, this, &ClassLink::onDone);
     connect(worker_, &ClassWorker::failed, this, &ClassLink::onFailed);
+    connect(worker_, &ClassWorker::viewReady, this, &ClassLink::viewReady);
     thread_.setObjectName(QStringLiteral("quelmar-class"));
     thread_.start(QThread::LowPriority);
     timer_.start();
     next();
     return true;
+}
+
+void ClassLink::requestView(const ClassFilter &filter)
+{
+    if (worker_)
+        QMetaObject::invokeMethod(worker_, [w = worker_, filter] { w->view(filter); });
 }
 
 void ClassLink::soon()

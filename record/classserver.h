@@ -27,6 +27,40 @@ struct ServiceCheck {
 };
 ServiceCheck findService(const QString &name);
 
+// What "Ma classe" asks: a class (empty for the first), an edition, the countries to count
+// (empty for all of the edition), a kind of game (empty for every kind), and dates (ms since
+// 1970, UTC; 0 for no bound).
+struct ClassFilter {
+    QString className;
+    quiz::Edition edition = quiz::Edition::Africa1993;
+    QList<int> countries;
+    QString kind;
+    qint64 from = 0, to = 0;
+    qint64 now = 0;
+};
+
+struct PupilRow {
+    QString role;
+    int games = 0;
+    qint64 last = 0;
+    int known = 0, inProgress = 0, toReview = 0;
+};
+
+// What the server answered: the teacher's classes, and for the chosen one its pupils, the
+// share of them that knows each country, and the countries most missed (wrong answers).
+struct ClassView {
+    QStringList classes;
+    QString className;
+    QList<PupilRow> pupils;
+    QList<QPair<int, double>> knownShare;
+    QList<QPair<int, int>> missed;
+    QString error;
+    qint64 elapsedMs = 0;
+};
+
+// The teacher's queries, on a connection of the caller's (the worker's, or a benchmark's).
+ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter);
+
 // One line of outside text, safe to log or show: control characters escaped, cut short.
 QString printable(const QString &text, int max = 300);
 
@@ -42,8 +76,10 @@ public slots:
     // what arrived since `since` (text of a server time; empty for everything).
     void round(const QList<record::SharedAnswer> &batch, bool forget, const QString &since);
     void stop();
+    void view(const record::ClassFilter &filter);
 
 signals:
+    void viewReady(const record::ClassView &view);
     void done(const QStringList &sent, const QList<record::SharedAnswer> &fetched, const QString &upTo, bool forgotten,
               bool teacher);
     void failed(const QString &why);
@@ -72,10 +108,13 @@ public:
     bool teacher() const { return teacher_; }
     // A round shortly (an answer was just kept, say), the answers of a few seconds together.
     void soon();
+    // "Ma classe": asks the worker; viewReady comes back, the window never waits for it.
+    void requestView(const ClassFilter &filter);
     // Between rounds while nothing happens; tests shorten it.
     void setInterval(int ms) { timer_.setInterval(ms); }
 
 signals:
+    void viewReady(const record::ClassView &view);
     void roundOver(bool reached);
     void teacherChanged(bool teacher);
     // Answers from other machines are in the record.
@@ -97,3 +136,5 @@ private:
 } // namespace record
 
 Q_DECLARE_METATYPE(record::SharedAnswer)
+Q_DECLARE_METATYPE(record::ClassFilter)
+Q_DECLARE_METATYPE(record::ClassView)

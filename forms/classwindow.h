@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Ma classe": for a teacher, a window of its own over the class server. For the chosen class:
+// the map coloured by the share of its pupils who know each country, the pupils with their
+// games, last activity and counts, and the countries most missed; filters by edition, region,
+// kind of game and dates; a CSV export. Every read goes to the sender's thread and comes back
+// by a signal, so the window never waits for the network.
+#pragma once
+
+#include "classserver.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace progress {
+class ProgressMap;
+}
+
+class ClassWindow : public QWidget {
+    Q_OBJECT
+public:
+    ClassWindow(record::ClassLink &link, quiz::Edition edition, QWidget *owner);
+
+    // Asks the server again with the filters shown; the window goes on meanwhile.
+    void refresh();
+    void show(const record::ClassView &view);
+    void exportClick();
+    void exportTo(const QString &path);
+    QByteArray csv() const;
+
+    QComboBox *classBox = nullptr, *editionBox = nullptr, *regionBox = nullptr, *kindBox = nullptr;
+    QDateEdit *fromEdit = nullptr, *toEdit = nullptr;
+    progress::ProgressMap *map = nullptr;
+    QTreeWidget *pupils = nullptr, *missed = nullptr;
+    QLabel *status = nullptr;
+    QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    record::ClassFilter filter() const;
+
+    record::ClassLink &link_;
+    record::ClassView view_;
+    bool filling_ = false;
+};
