@@ -137,11 +137,11 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
         return view;
     const QString edition = filter.edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
     QStringList countries;
-    for (int n : filter.countries.isEmpty() ? QList<int>(quiz::editionCountries(filter.edition).begin(), quiz::editionCountries(filter.edition).end())
-                                             : filter.countries)
+    const auto all = quiz::editionCountries(filter.edition);
+    for (int n : filter.countries.isEmpty() ? QList<int>(all.begin(), all.end()) : filter.countries)
         countries.append(QString::number(n));
     const QString where = QStringLiteral(" pupil = ANY (?::name[]) AND edition = ? AND country = ANY (?::smallint[])"
-                                         " AND (? = '' OR kind = ?) AND at >= ? AND at < ?");
+                                         " AND (coalesce(?, '') = '' OR kind = ?) AND at >= ? AND at < ?");
     const auto bind = [&](QSqlQuery &query, int times) {
         for (int i = 0; i < times; ++i) {
             query.addBindValue(arrayLiteral(pupils));
@@ -177,7 +177,7 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
                              " FROM quelmar.answers WHERE") + where + QStringLiteral(" GROUP BY pupil, country)"
                              " SELECT g.pupil::text, g.country, g.missed, g.last, (SELECT count(*) FROM quelmar.answers a"
                              " WHERE a.pupil = g.pupil AND a.edition = ? AND a.country = g.country AND a.at > coalesce(g.miss, -1)"
-                             " AND a.at <= g.last AND (? = '' OR a.kind = ?) AND a.at >= ?) FROM g"));
+                             " AND a.at <= g.last AND (coalesce(?, '') = '' OR a.kind = ?) AND a.at >= ?) FROM g"));
     bind(q, 1);
     q.addBindValue(edition);
     q.addBindValue(filter.kind);

@@ -8,12 +8,14 @@
 #include "classwindow.h"
 #include "learning.h"
 #include "pgcluster.h"
+#include "progress.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -132,7 +134,7 @@ void TestClassWindow::teacherSeesTheClass()
     ClassWindow *w = form->learning->classWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTRY_COMPARE_WITH_TIMEOUT(w->classBox->count(), 2, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(w->classBox->count() == 2, qPrintable(w->status->text()), 10000);
     // The classes sort as text: the hostile one first, shown on one line, escaped, cut short.
     const QString shown = w->classBox->itemText(w->classBox->findData(hostile_));
     QVERIFY2(shown.size() < 100, qPrintable(shown));
@@ -159,7 +161,7 @@ void TestClassWindow::teacherSeesTheClass()
     QTest::mouseClick(w->refreshButton, Qt::LeftButton);
     QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(w->status->text(), QStringLiteral("Lecture des réponses de la classe..."));
-    QTRY_VERIFY_WITH_TIMEOUT(w->status->text().startsWith(QLatin1String("2 élèves")), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(w->status->text().startsWith(QStringLiteral("2 élèves")), qPrintable(w->status->text()), 10000);
 }
 
 int main(int argc, char **argv)
