@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     pg.admin(QStringLiteral(
         "INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind, country, outcome, think_ms)"
         " SELECT gen_random_uuid(), 'eleve' || lpad(p::text, 2, '0'), md5(p::text || '-' || (i / 53)::text)::uuid,"
-        " 1765000000000 + (i / 53) * 86400000, 53, 1765000000000 + (i / 53) * 86400000 + (i % 53) * 20000, '1993-2011', 'full',"
+        " 1765000000000 + (i / 53)::bigint * 86400000, 53, 1765000000000 + (i / 53)::bigint * 86400000 + (i % 53) * 20000, '1993-2011', 'full',"
         " 1 + (i * 7 + p) % 53, (ARRAY['right', 'right', 'right', 'wrong', 'passed'])[1 + (i * 13 + p * 5) % 5], 1500"
         " FROM generate_series(1, 35) p, generate_series(0, 19999) i; ANALYZE quelmar.answers"));
     std::printf("filled 700,000 answers in %.1f s\n", clock.elapsed() / 1000.0);
