@@ -15,6 +15,7 @@
 #include "learning.h"
 #include "log.h"
 #include "picture.h"
+#include "printwindow.h"
 #include "regionmenu.h"
 #include "screenplace.h"
 #include "settings.h"
@@ -282,6 +283,13 @@ void TForm1::buildControls()
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(learning->progressAction());
     PopupMenu1->addAction(learning->classAction());
+    QAction *print = PopupMenu1->addAction(QStringLiteral("Imprimer..."));
+    print->setObjectName(QStringLiteral("Imprimer1"));
+    connect(print, &QAction::triggered, this, [this] {
+        PrintWindow::showFor(this, {edition(), game_->region(),
+                                    [this](quiz::Edition e) { return learning->record().due(e, Learning::clock()()); },
+                                    [this] { return game_->missed(); }, &TForm1::mapPictures});
+    });
 }
 
 // --- pictures ---------------------------------------------------------------

@@ -145,7 +145,8 @@ void TestMainWindow::initialState()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "-",
-                                   "Mes progrès..."}));
+                                   "Mes progrès...", "Ma classe...", "Imprimer..."}));
+    QVERIFY(!f.learning->classAction()->isVisible()); // a teacher's only, once the class server says so
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));

@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "paper.h"
+
+#include "log.h"
+#include "regionmenu.h"
+#include "settings.h"
+#include "userfiles.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace paper {
+namespace {
+
+constexpr QRectF kBoard{0, 0, 669, 548};   // the islands' dots lie east of the picture
+constexpr qreal kPictureWidth = 597;        // board pixels the map picture covers
+constexpr qreal kMaxScale = 2.2;            // points per board pixel: a region is enlarged at most so far
+constexpr qreal kTitleHeight = 26, kNameHeight = 24, kHeaderHeight = 18, kCreditHeight = 14;
+constexpr qreal kMinRow = 20, kMaxRow = 26; // a line to write on: 7 to 9 mm
+constexpr const char *kFamily = "DejaVu Sans";
+
+QPointF boardCentre(int n, quiz::Edition edition)
+{
+    const quiz::Country &c = quiz::country(n, edition);
+    return {c.dotLeft + 4.5, c.dotTop + 8.5};
+}
+
+QString caption(int n, quiz::Edition edition)
+{
+    return QString::fromUtf8(quiz::country(n, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+// A font of `points` on the page, whatever the painter's device counts per inch.
+QFont pageFont(const QPainter &p, qreal points, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QString::fromLatin1(kFamily), QStringLiteral("Liberation Sans")});
+    f.setPointSizeF(points * 72.0 / p.device()->logicalDpiY());
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting); // the same metrics at every size and device
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.01); // no ligatures: "fi" is found as typed
+    return f;
+}
+
+// Metrics in points, measured on a device of 72 per inch.
+QSizeF textSize(const QString &text, qreal points, bool bold)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835); // 72 per inch
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    QFont f;
+    f.setFamilies({QString::fromLatin1(kFamily), QStringLiteral("Liberation Sans")});
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.01);
+    const QFontMetricsF m(f, &device);
+    return {m.horizontalAdvance(text), m.height()};
+}
+
+qreal labelPoints(qreal scale)
+{
+    return scale < 1 ? 7 : 8;
+}
+
+// The part of the board a page shows: the whole of it, or the region's dots with the land
+// around them.
+QRectF viewFor(const Page &page, const std::vector<int> &countries)
+{
+    if (page.region == quiz::Region::All || countries.empty())
+        return kBoard;
+    QRectF box;
+    for (int n : countries) {
+        const QPointF c = boardCentre(n, page.edition);
+        box = box.isNull() ? QRectF(c, QSizeF(1, 1)) : box.united(QRectF(c, QSizeF(1, 1)));
+    }
+    return box.adjusted(-45, -40, 45, 40).intersected(kBoard);
+}
+
+QString sheetName(Sheet sheet)
+{
+    switch (sheet) {
+    case Sheet::Blank: return QStringLiteral("carte muette");
+    case Sheet::Key: return QStringLiteral("corrigé");
+    case Sheet::Revision: return QStringLiteral("fiche de révision");
+    }
+    return {};
+}
+
+QString editionName(quiz::Edition edition)
+{
+    return edition == quiz::Edition::Today ? QStringLiteral("Afrique d'aujourd'hui (54 pays)")
+                                           : QStringLiteral("Afrique de 1993 à 2011 (53 pays)");
+}
+
+QString header(const Page &page)
+{
+    const bool capitals = false; // the capitals' kind writes "la capitale" here
+    switch (page.sheet) {
+    case Sheet::Blank:
+        return capitals ? QString() : QStringLiteral("Écrivez sur chaque ligne le nom du pays de son numéro.");
+    case Sheet::Key: return QStringLiteral("Le pays de chaque numéro.");
+    case Sheet::Revision: return QStringLiteral("Les pays à revoir, chacun à sa place sur la carte.");
+    }
+    return {};
+}
+
+// Places the numbers: beside their dot where there is room, else further out with a thin
+// line to it, never over another number or another dot.
+void placeNumbers(Layout &l)
+{
+    const qreal points = labelPoints(l.scale);
+    std::vector<QRectF> taken;
+    for (const Entry &e : l.entries)
+        taken.push_back(QRectF(e.dot - QPointF(l.dotRadius + 0.5, l.dotRadius + 0.5),
+                               QSizeF(2 * l.dotRadius + 1, 2 * l.dotRadius + 1)));
+    for (Entry &e : l.entries) {
+        const QSizeF text = textSize(QString::number(e.number), points, true);
+        const QSizeF size(text.width() + 2, text.height());
+        bool placed = false;
+        QRectF first;
+        for (qreal out : {1.0, 5.0, 10.0, 16.0, 24.0, 34.0}) {
+            const qreal d = l.dotRadius + out;
+            const qreal w = size.width(), h = size.height(), x = e.dot.x(), y = e.dot.y();
+            const QRectF candidates[] = {
+                {x + d, y - h / 2, w, h},         {x - d - w, y - h / 2, w, h},
+                {x - w / 2, y - d - h, w, h},     {x - w / 2, y + d, w, h},
+                {x + d * 0.7, y - d * 0.7 - h, w, h}, {x + d * 0.7, y + d * 0.7, w, h},
+                {x - d * 0.7 - w, y - d * 0.7 - h, w, h}, {x - d * 0.7 - w, y + d * 0.7, w, h},
+            };
+            for (const QRectF &r : candidates) {
+                if (!l.map.contains(r))
+                    continue;
+                if (first.isNull())
+                    first = r;
+                if (std::any_of(taken.begin(), taken.end(), [&](const QRectF &t) { return t.intersects(r); }))
+                    continue;
+                e.label = r;
+                e.leader = out > 5;
+                placed = true;
+                break;
+            }
+            if (placed)
+                break;
+        }
+        if (!placed) {
+            qCWarning(lcQuelmar, "no free place for the number %d on the page", e.number);
+            e.label = first;
+            e.leader = true;
+        }
+        taken.push_back(e.label);
+    }
+}
+
+// The picture of the map for the part of the board shown, at `dpi` on paper, in the colours
+// of paper: a pale sea and grey lands beyond Africa, which print light and keep ink for Africa.
+QImage mapPicture(const Page &page, const Layout &l, int dpi)
+{
+    const qreal ratio = l.scale * dpi / 72.0;
+    QImage picture;
+    const toolkit::PictureFile files[] = {toolkit::fileFor(page.map, ratio), page.map.x3, page.map.x2, page.map.x1};
+    for (const toolkit::PictureFile &file : files)
+        if (!file.path.isEmpty() && !(picture = toolkit::decodePicture(file.path, file.format)).isNull())
+            break;
+    const QColor sea(0xE4, 0xF3, 0xFA);
+    const QSize pixels(qRound(l.map.width() * dpi / 72.0), qRound(l.map.height() * dpi / 72.0));
+    QImage out(pixels, QImage::Format_RGB32);
+    out.fill(sea);
+    if (picture.isNull()) {
+        qCWarning(lcQuelmar, "the map picture cannot be read: the page shows the sea only");
+        return out;
+    }
+    if (picture.format() != QImage::Format_Indexed8)
+        picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QList<QRgb> colours = picture.colorTable();
+    for (QRgb &c : colours) {
+        if (qRed(c) == 0 && qGreen(c) == 0xFF && qBlue(c) == 0xFF)
+            c = sea.rgb();
+        else if (qRed(c) == 0 && qGreen(c) == 0x80 && qBlue(c) == 0x80)
+            c = qRgb(0xD6, 0xD6, 0xD6);
+    }
+    picture.setColorTable(colours);
+    const qreal k = picture.width() / kPictureWidth; // picture pixels per board pixel
+    const QRectF source(l.view.x() * k, l.view.y() * k,
+                        std::min(l.view.width(), kPictureWidth - l.view.x()) * k, l.view.height() * k);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal toOut = pixels.width() / (l.view.width() * k);
+    p.drawImage(QRectF(0, 0, source.width() * toOut, pixels.height()), picture, source);
+    return out;
+}
+
+void drawText(QPainter &p, const QRectF &r, int flags, const QString &text, qreal points, bool bold = false,
+              QColor colour = Qt::black)
+{
+    p.setFont(pageFont(p, points, bold));
+    p.setPen(colour);
+    p.drawText(r, flags, text);
+}
+
+} // namespace
+
+QPageSize::PageSizeId paperFor(const QLocale &locale)
+{
+    // The countries where Letter is the common paper.
+    switch (locale.territory()) {
+    case QLocale::UnitedStates: case QLocale::Canada: case QLocale::Mexico: case QLocale::PuertoRico:
+    case QLocale::Philippines: case QLocale::Chile: case QLocale::Colombia: case QLocale::CostaRica:
+    case QLocale::Guatemala: case QLocale::Nicaragua: case QLocale::Panama: case QLocale::ElSalvador:
+    case QLocale::Venezuela: case QLocale::Belize:
+        return QPageSize::Letter;
+    default:
+        return QPageSize::A4;
+    }
+}
+
+QString title(const Page &page)
+{
+    const QString where = page.region == quiz::Region::All ? QStringLiteral("Afrique") : RegionMenu::name(page.region);
+    return where + QStringLiteral(" — ") + sheetName(page.sheet);
+}
+
+std::vector<int> numbered(const Page &page)
+{
+    std::vector<int> list = page.sheet == Sheet::Revision ? page.revision : quiz::regionCountries(page.region, page.edition);
+    std::sort(list.begin(), list.end(), [&](int a, int b) {
+        const QPointF pa = boardCentre(a, page.edition), pb = boardCentre(b, page.edition);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+
+Layout layout(const Page &page)
+{
+    Layout l;
+    l.page = QPageSize(page.size).size(QPageSize::Point);
+    const qreal m = kMarginMm * 72 / 25.4;
+    l.content = QRectF(m, m, l.page.width() - 2 * m, l.page.height() - 2 * m);
+    const std::vector<int> countries = numbered(page);
+    const int n = int(countries.size());
+
+    // The list takes at least four columns of lines to write on; the map the rest, at most.
+    const qreal top = l.content.top() + kTitleHeight + kNameHeight;
+    const qreal listMin = kHeaderHeight + std::ceil(n / 4.0) * kMinRow;
+    const qreal mapMaxHeight = l.content.bottom() - kCreditHeight - 12 - listMin - top;
+    l.view = viewFor(page, countries);
+    l.scale = std::min({l.content.width() / l.view.width(), mapMaxHeight / l.view.height(), kMaxScale});
+    const QSizeF mapSize = l.view.size() * l.scale;
+    l.map = QRectF(l.content.left() + (l.content.width() - mapSize.width()) / 2, top, mapSize.width(), mapSize.height());
+    l.dotRadius = std::clamp(4.5 * l.scale, 3.2, 5.5);
+
+    const qreal listTop = l.map.bottom() + 12 + kHeaderHeight;
+    const qreal listHeight = l.content.bottom() - kCreditHeight - listTop;
+    int columns = n <= 5 ? 1 : 2;
+    while (columns < 4 && listHeight / std::ceil(qreal(n) / columns) < kMinRow)
+        ++columns;
+    const int rows = std::max(1, int(std::ceil(qreal(n) / columns)));
+    const qreal rowHeight = std::min(listHeight / rows, kMaxRow);
+    const qreal columnWidth = l.content.width() / columns;
+
+    for (int i = 0; i < n; ++i) {
+        Entry e;
+        e.country = countries[std::size_t(i)];
+        e.number = i + 1;
+        e.dot = l.map.topLeft() + (boardCentre(e.country, page.edition) - l.view.topLeft()) * l.scale;
+        e.line = QRectF(l.content.left() + (i / rows) * columnWidth, listTop + (i % rows) * rowHeight, columnWidth - 8,
+                        rowHeight);
+        l.entries.push_back(e);
+    }
+    placeNumbers(l);
+    return l;
+}
+
+void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF c = l.content;
+
+    drawText(p, QRectF(c.left(), c.top(), c.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop, title(page), 16, true);
+    const qreal nameY = c.top() + kTitleHeight;
+    const QRectF nameRow(c.left(), nameY, c.width(), kNameHeight - 6);
+    drawText(p, nameRow, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Nom :"), 10);
+    const qreal base = nameRow.bottom() - 3;
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+    p.drawLine(QPointF(c.left() + 36, base), QPointF(c.left() + c.width() * 0.58, base));
+    const qreal dateX = c.left() + c.width() * 0.62;
+    drawText(p, QRectF(dateX, nameY, c.width() * 0.38, kNameHeight - 6), Qt::AlignLeft | Qt::AlignBottom,
+             page.date.isEmpty() ? QStringLiteral("Date :") : QStringLiteral("Date : ") + page.date, 10);
+    if (page.date.isEmpty()) {
+        p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
+        p.drawLine(QPointF(dateX + 38, base), QPointF(c.right(), base));
+    }
+
+    p.drawImage(l.map, mapPicture(page, l, mapDpi));
+    p.setPen(QPen(Qt::black, 0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.map);
+
+    const qreal points = labelPoints(l.scale);
+    for (const Entry &e : l.entries) {
+        if (e.leader) {
+            p.setPen(QPen(Qt::black, 0.5));
+            const QPointF towards = e.label.center() - e.dot;
+            const qreal length = std::hypot(towards.x(), towards.y());
+            if (length > l.dotRadius)
+                p.drawLine(e.dot + towards * (l.dotRadius / length), e.label.center());
+        }
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(Qt::white);
+        p.drawEllipse(e.dot, l.dotRadius, l.dotRadius);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawRoundedRect(e.label, 1.5, 1.5);
+        drawText(p, e.label, Qt::AlignCenter, QString::number(e.number), points, true);
+    }
+
+    if (!l.entries.empty()) {
+        drawText(p, QRectF(c.left(), l.map.bottom() + 10, c.width(), kHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
+                 header(page), 10, true);
+    } else {
+        drawText(p, QRectF(c.left(), l.map.bottom() + 10, c.width(), kHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
+                 QStringLiteral("Aucun pays à revoir."), 10, true);
+    }
+    for (const Entry &e : l.entries) {
+        const QRectF number(e.line.left(), e.line.top(), 22, e.line.height());
+        const qreal textTop = e.line.top() + e.line.height() - 16;
+        drawText(p, QRectF(number.left(), textTop, number.width(), 14), Qt::AlignRight | Qt::AlignBottom,
+                 QString::number(e.number) + QLatin1Char('.'), 10);
+        const QRectF answer(e.line.left() + 26, e.line.top(), e.line.width() - 26, e.line.height());
+        if (page.sheet == Sheet::Blank) {
+            p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.5));
+            const qreal y = textTop + 12;
+            p.drawLine(QPointF(answer.left(), y), QPointF(answer.right(), y));
+            continue;
+        }
+        // The answer on its line, smaller where it is long, on two lines at the smallest.
+        const QString name = caption(e.country, page.edition);
+        const bool bold = page.sheet == Sheet::Revision;
+        qreal size = 10;
+        while (size > 7 && textSize(name, size, bold).width() > answer.width())
+            size -= 0.5;
+        if (textSize(name, size, bold).width() <= answer.width())
+            drawText(p, QRectF(answer.left(), textTop, answer.width(), 14), Qt::AlignLeft | Qt::AlignBottom, name, size, bold);
+        else
+            drawText(p, QRectF(answer.left(), e.line.top() + 1, answer.width(), e.line.height() - 1),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name, size, bold);
+    }
+
+    const QString credit = QStringLiteral("Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.")
+                               .arg(editionName(page.edition), QString::fromUtf8(settings::kMapCredit),
+                                    QString::fromUtf8(settings::kMapCreditAddress));
+    drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),
+             Qt::AlignLeft | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));
+    p.restore();
+}
+
+QByteArray pdf(const Page &page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72); // the painter's units are points
+        writer.setPageLayout(QPageLayout(QPageSize(page.size), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(title(page));
+        writer.setCreator(QStringLiteral("Quelmar"));
+        QPainter p(&writer);
+        paint(p, page, layout(page));
+    }
+    return buffer.data();
+}
+
+bool print(QPrinter &printer, const Page &page, QString *message)
+{
+    Page onPaper = page;
+    const QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
+    if (chosen == QPageSize::A4 || chosen == QPageSize::Letter)
+        onPaper.size = chosen; // the dialog's paper, when the page knows how to fill it
+    printer.setFullPage(true);
+    printer.setResolution(72);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        if (message)
+            *message = QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
+        return false;
+    }
+    paint(p, onPaper, layout(onPaper));
+    return p.end();
+}
+
+bool save(const QString &path, const QByteArray &content, QString *message)
+{
+    const QFileInfo info(path);
+    QString text;
+    if (path.isEmpty())
+        text = QStringLiteral("Aucun fichier choisi : rien n'a été écrit.");
+    else if (info.isDir())
+        text = QStringLiteral("%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(path);
+    else if (info.exists() && !info.isFile())
+        text = QStringLiteral("%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(path);
+    QString why;
+    if (const QFileInfo folder(info.absolutePath()); text.isEmpty() && folder.isDir() && !folder.isWritable())
+        text = QStringLiteral("Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(info.absolutePath(), path);
+    if (text.isEmpty()) {
+        // A full disk is said as such, before anything is written.
+        const QStorageInfo disk(info.absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < content.size() + 4096)
+            text = QStringLiteral("Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
+                       .arg(path).arg(disk.bytesAvailable() / 1024).arg((content.size() + 1023) / 1024);
+    }
+    if (text.isEmpty() && !toolkit::writeRegularFile(path, content, &why))
+        text = QStringLiteral("Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(path, why);
+    if (text.isEmpty())
+        return true;
+    qCWarning(lcQuelmar, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(why.isEmpty() ? text : why));
+    if (message)
+        *message = text;
+    return false;
+}
+
+} // namespace paper

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paper for the class: a blank map with numbered dots and lines to write on, its answer key,
+// and a revision sheet of the pupil's own countries. One page, laid out in points (1/72 inch)
+// for A4 or Letter, painted the same way into a PDF, a printer or a preview.
+#pragma once
+
+#include "countries.h"
+#include "picture.h"
+
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QLocale;
+class QPainter;
+class QPrinter;
+
+namespace paper {
+
+enum class Sheet { Blank, Key, Revision };
+// What the lines ask for. The capitals come as a second kind; a page asking for them writes
+// "Capitale" where it now writes the country.
+enum class Questions { Countries };
+
+struct Page {
+    Sheet sheet = Sheet::Blank;
+    quiz::Edition edition = quiz::Edition::Africa1993;
+    quiz::Region region = quiz::Region::All;
+    Questions questions = Questions::Countries;
+    std::vector<int> revision;          // the revision sheet's countries; the others take the region's
+    QPageSize::PageSizeId size = QPageSize::A4;
+    QString date;                       // written on the date line; a blank line when empty
+    toolkit::ScaledPicture map;         // the edition's map pictures
+};
+
+// A4, or Letter where the locale's country uses it.
+QPageSize::PageSizeId paperFor(const QLocale &locale);
+
+// "Afrique de l'Ouest — carte muette"
+QString title(const Page &page);
+// The countries the page numbers, in the order of their numbers (top to bottom, then west to east).
+std::vector<int> numbered(const Page &page);
+
+struct Entry {
+    int country = 0;
+    int number = 0;   // 1..N
+    QPointF dot;      // the dot's centre on the page
+    QRectF label;     // the number's box beside it
+    QRectF line;      // the entry of the list: its number and its line or its answer
+    bool leader = false; // the number is set off and a thin line joins it to its dot
+};
+
+struct Layout {
+    QSizeF page;      // points
+    QRectF content;   // inside the margins
+    QRectF map;       // where the map picture lies on the page
+    QRectF view;      // the part of the board it shows, in board pixels
+    qreal scale = 1;  // points per board pixel
+    qreal dotRadius = 3;
+    std::vector<Entry> entries;
+};
+
+constexpr qreal kMarginMm = 15;
+
+Layout layout(const Page &page);
+
+// Paints the page with the painter's coordinates in points from the page's top-left corner.
+// The map is drawn at `mapDpi` pixels per inch of paper from the finest drawing.
+void paint(QPainter &painter, const Page &page, const Layout &layout, int mapDpi = 300);
+
+// The page as a PDF, vector text and dots over the map at 300 dpi.
+QByteArray pdf(const Page &page);
+// Paints the page on a printer set up by the print dialog; false with the printer's complaint.
+bool print(QPrinter &printer, const Page &page, QString *message = nullptr);
+
+// Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place
+// is refused before anything is written. False with a message for the user, in French.
+bool save(const QString &path, const QByteArray &content, QString *message);
+
+} // namespace paper

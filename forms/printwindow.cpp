@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printwindow.h"
+
+#include "regionmenu.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPreviewWidth = 300;
+
+QComboBox *choice(QWidget *parent, const char *objectName, const QString &accessibleName)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setAccessibleName(accessibleName);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+QString fileName(const paper::Page &page)
+{
+    const char *kind = page.sheet == paper::Sheet::Blank ? "carte-muette"
+                       : page.sheet == paper::Sheet::Key ? "corrige"
+                                                         : "fiche-de-revision";
+    return QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(kind), QString::fromLatin1(quiz::regionKey(page.region).data()));
+}
+
+} // namespace
+
+PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inputs_(std::move(inputs))
+{
+    setObjectName(QStringLiteral("PrintWindow"));
+    setWindowTitle(QStringLiteral("Imprimer"));
+    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+
+    sheet = choice(this, "sheet", QStringLiteral("Page"));
+    sheet->addItem(QStringLiteral("Carte muette"), int(paper::Sheet::Blank));
+    sheet->addItem(QStringLiteral("Corrigé"), int(paper::Sheet::Key));
+    sheet->addItem(QStringLiteral("Ma fiche de révision"), int(paper::Sheet::Revision));
+
+    edition = choice(this, "edition", QStringLiteral("Carte"));
+    edition->addItem(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"), int(quiz::Edition::Africa1993));
+    edition->addItem(QStringLiteral("Afrique d'aujourd'hui (54 pays)"), int(quiz::Edition::Today));
+    edition->setCurrentIndex(edition->findData(int(inputs_.edition)));
+
+    region = choice(this, "region", QStringLiteral("Région"));
+    for (quiz::Region r : quiz::kRegions)
+        region->addItem(RegionMenu::name(r), int(r));
+    region->setCurrentIndex(region->findData(int(inputs_.region)));
+
+    // One kind of question for now; the capitals join it as a second entry.
+    questions = choice(this, "questions", QStringLiteral("Questions"));
+    questions->addItem(QStringLiteral("Les pays"), int(paper::Questions::Countries));
+
+    source = choice(this, "source", QStringLiteral("Pays de la fiche"));
+
+    paperSize = choice(this, "paperSize", QStringLiteral("Papier"));
+    paperSize->addItem(QStringLiteral("A4"), int(QPageSize::A4));
+    paperSize->addItem(QStringLiteral("Letter (US)"), int(QPageSize::Letter));
+    paperSize->setCurrentIndex(paperSize->findData(int(paper::paperFor(QLocale()))));
+
+    preview = new QLabel(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAccessibleName(QStringLiteral("Aperçu de la page"));
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFixedWidth(kPreviewWidth + 2);
+    preview->setFrameShape(QFrame::Box);
+
+    status = new QLabel(this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+    status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    status->setFocusPolicy(Qt::StrongFocus);
+    status->setAccessibleName(QStringLiteral("Message"));
+
+    saveButton = new QPushButton(QStringLiteral("Enregistrer en P&DF..."), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    printButton = new QPushButton(QStringLiteral("&Imprimer..."), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    closeButton = new QPushButton(QStringLiteral("Fe&rmer"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    for (QPushButton *b : {saveButton, printButton, closeButton})
+        b->setAutoDefault(true); // Enter presses the focused button
+    connect(saveButton, &QPushButton::clicked, this, &PrintWindow::saveClick);
+    connect(printButton, &QPushButton::clicked, this, &PrintWindow::printClick);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *form = new QFormLayout;
+    const std::pair<const char *, QComboBox *> rows[] = {
+        {"&Page :", sheet}, {"&Carte :", edition}, {"Ré&gion :", region},
+        {"&Questions :", questions}, {"Pa&ys de la fiche :", source}, {"Form&at du papier :", paperSize}};
+    for (const auto &[text, box] : rows) {
+        auto *label = new QLabel(QString::fromUtf8(text), this);
+        label->setBuddy(box);
+        form->addRow(label, box);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(printButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    auto *side = new QVBoxLayout;
+    side->addLayout(form);
+    side->addWidget(status);
+    side->addStretch(1);
+    side->addLayout(buttons);
+    auto *all = new QHBoxLayout(this);
+    all->addLayout(side, 1);
+    all->addWidget(preview, 0, Qt::AlignTop);
+
+    QWidget *order[] = {sheet, edition, region, questions, source, paperSize, status, saveButton, printButton, closeButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (QComboBox *box : {sheet, edition, region, questions, source, paperSize})
+        connect(box, &QComboBox::currentIndexChanged, this, &PrintWindow::refresh);
+    refresh();
+}
+
+PrintWindow::~PrintWindow() = default;
+
+PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
+{
+    static QPointer<PrintWindow> current;
+    if (!current) {
+        current = new PrintWindow(std::move(inputs));
+        PrintWindow *w = current;
+        w->setAttribute(Qt::WA_DeleteOnClose); // made afresh from the game's choices next time
+        if (owner) {
+            // Gone with its owner, as the owner's other windows.
+            connect(owner, &QObject::destroyed, w, [w] { delete w; });
+            w->winId();
+            if (owner->windowHandle())
+                w->windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
+    current->show();
+    current->raise();
+    current->activateWindow();
+    current->sheet->setFocus();
+    return current;
+}
+
+std::vector<int> PrintWindow::revisionCountries() const
+{
+    const auto e = quiz::Edition(edition->currentData().toInt());
+    std::vector<int> list;
+    if (source->currentData().toInt() == 0 && inputs_.missed)
+        list = inputs_.missed();
+    else if (source->currentData().toInt() == 1 && inputs_.due)
+        list = inputs_.due(e);
+    // Only the edition's countries, and the region's when one is chosen.
+    const auto r = quiz::Region(region->currentData().toInt());
+    const std::vector<int> allowed = quiz::regionCountries(r, e);
+    std::erase_if(list, [&](int n) { return std::find(allowed.begin(), allowed.end(), n) == allowed.end(); });
+    return list;
+}
+
+paper::Page PrintWindow::page() const
+{
+    paper::Page p;
+    p.sheet = paper::Sheet(sheet->currentData().toInt());
+    p.edition = quiz::Edition(edition->currentData().toInt());
+    p.region = quiz::Region(region->currentData().toInt());
+    p.questions = paper::Questions(questions->currentData().toInt());
+    p.size = QPageSize::PageSizeId(paperSize->currentData().toInt());
+    if (inputs_.mapPictures)
+        p.map = inputs_.mapPictures(p.edition);
+    if (p.sheet == paper::Sheet::Revision) {
+        p.revision = revisionCountries();
+        p.date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    }
+    return p;
+}
+
+void PrintWindow::refresh()
+{
+    // The revision's two lists, with their counts in this edition and region.
+    const int chosen = source->currentIndex();
+    const auto e = quiz::Edition(edition->currentData().toInt());
+    const auto r = quiz::Region(region->currentData().toInt());
+    const std::vector<int> allowed = quiz::regionCountries(r, e);
+    const auto count = [&](std::vector<int> list) {
+        std::erase_if(list, [&](int n) { return std::find(allowed.begin(), allowed.end(), n) == allowed.end(); });
+        return int(list.size());
+    };
+    const int missed = inputs_.missed ? count(inputs_.missed()) : 0;
+    const int due = inputs_.due ? count(inputs_.due(e)) : 0;
+    {
+        const QSignalBlocker quiet(source);
+        source->clear();
+        source->addItem(QStringLiteral("Manqués à la dernière partie (%1)").arg(missed), 0);
+        source->addItem(QStringLiteral("À revoir aujourd'hui (%1)").arg(due), 1);
+        source->setCurrentIndex(chosen >= 0 ? chosen : (missed == 0 && due > 0 ? 1 : 0));
+    }
+    const paper::Page p = page();
+    const bool revision = p.sheet == paper::Sheet::Revision;
+    source->setEnabled(revision);
+    const bool empty = revision && p.revision.empty();
+    saveButton->setEnabled(!empty);
+    printButton->setEnabled(!empty);
+    say(empty ? QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.") : QString());
+
+    // The preview, drawn as the page will be, the map from the plain drawing.
+    const paper::Layout l = paper::layout(p);
+    const qreal zoom = kPreviewWidth / l.page.width();
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(kPreviewWidth, qRound(l.page.height() * zoom)) * ratio, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835); // 72 per inch: a point of the page is a pixel before zooming
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(zoom * ratio, zoom * ratio);
+        paper::paint(painter, p, l, qRound(72 * zoom * ratio));
+    }
+    image.setDevicePixelRatio(ratio);
+    preview->setPixmap(QPixmap::fromImage(image));
+    preview->setAccessibleDescription(QStringLiteral("%1, %2 pays numérotés").arg(paper::title(p)).arg(l.entries.size()));
+}
+
+void PrintWindow::say(const QString &text)
+{
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+}
+
+void PrintWindow::saveClick()
+{
+    auto *dialog = new QFileDialog(this, QStringLiteral("Enregistrer en PDF"), QDir::homePath(),
+                                   QStringLiteral("Document PDF (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("saveDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->selectFile(fileName(page()));
+    connect(dialog, &QFileDialog::fileSelected, this, &PrintWindow::saveTo);
+    dialog->open();
+}
+
+bool PrintWindow::saveTo(const QString &path)
+{
+    QString message;
+    const bool ok = paper::save(path, paper::pdf(page()), &message);
+    say(ok ? QStringLiteral("Enregistré dans %1").arg(path) : message);
+    return ok;
+}
+
+void PrintWindow::printClick()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageSize(QPageSize(page().size));
+    printer_->setDocName(paper::title(page()));
+    auto *dialog = new QPrintDialog(printer_.get(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { printTo(*printer_); });
+    dialog->open();
+}
+
+bool PrintWindow::printTo(QPrinter &printer)
+{
+    QString message;
+    const bool ok = paper::print(printer, page(), &message);
+    say(ok ? QStringLiteral("Envoyé à l'imprimante %1").arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                                                : printer.outputFileName())
+           : message);
+    return ok;
+}
+
+void PrintWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

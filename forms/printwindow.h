@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Imprimer...": a window of its own that makes paper for the class, a blank map, its key or
+// the pupil's revision sheet, saved as a PDF or sent to a printer. It starts from the game's
+// choices (edition, region) and lets each be changed; it reads the game only through what it
+// is handed.
+#pragma once
+
+#include "paper.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+struct PaperInputs {
+    quiz::Edition edition = quiz::Edition::Africa1993;
+    quiz::Region region = quiz::Region::All;
+    std::function<std::vector<int>(quiz::Edition)> due; // the countries due for review now
+    std::function<std::vector<int>()> missed;            // those the last finished game missed
+    std::function<toolkit::ScaledPicture(quiz::Edition)> mapPictures;
+};
+
+class PrintWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PrintWindow(PaperInputs inputs);
+    ~PrintWindow() override;
+
+    // The one print window of `owner`, shown in front; made with these inputs when there is none.
+    static PrintWindow *showFor(QWidget *owner, PaperInputs inputs);
+
+    // The page as chosen now.
+    paper::Page page() const;
+
+    // "Enregistrer en PDF..." asks where with a save dialog, then writes there; "Imprimer..."
+    // opens the print dialog, then prints. Neither waits in a loop of its own.
+    void saveClick();
+    bool saveTo(const QString &path);
+    void printClick();
+    bool printTo(QPrinter &printer);
+
+    QComboBox *sheet = nullptr, *edition = nullptr, *region = nullptr, *questions = nullptr;
+    QComboBox *source = nullptr, *paperSize = nullptr;
+    QLabel *preview = nullptr, *status = nullptr;
+    QPushButton *saveButton = nullptr, *printButton = nullptr, *closeButton = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refresh();
+    void say(const QString &text);
+    std::vector<int> revisionCountries() const;
+
+    PaperInputs inputs_;
+    std::unique_ptr<QPrinter> printer_;
+};
