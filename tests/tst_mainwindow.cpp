@@ -2,6 +2,7 @@
 // The main window as a user meets it: layout, stacking, mouse delivery, keyboard, help, web link, close.
 #include "TImage.h"
 #include "harness.h"
+#include "learning.h"
 #include "picture.h"
 #include "screenplace.h"
 
