@@ -2,12 +2,14 @@
 #include "Unit1.h"
 
 #include "DotNavigator.h"
+#include "KeyboardLink.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
 #include "WindowDrag.h"
+#include "announcer.h"
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
@@ -216,6 +218,12 @@ void TForm1::buildControls()
     setTabOrder(boutonPasse, boutonVoir);
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
+    // Beyond the design: the web address is a link that Tab reaches, after the buttons.
+    // Made before the buttons, it comes first in the chain: moved behind them in two steps, as Qt
+    // does nothing when the second already follows the first, round the end of the chain.
+    new KeyboardLink(Label4);
+    setTabOrder(boutonVoir, Label4);
+    setTabOrder(Button1, Label4);
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
@@ -234,6 +242,14 @@ void TForm1::buildControls()
     PopupMenu1->addAction(Aide1);
     addAction(Aide1); // F1 works whichever control has the focus
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+    // Beyond the design: a screen reader hears the game; F2 says the question and the score again.
+    announcer = new Announcer(*game_, this);
+    Score1 = new QAction(QStringLiteral("Dire la question et le score"), this);
+    Score1->setObjectName(QStringLiteral("Score1"));
+    Score1->setShortcut(QKeySequence(Qt::Key_F2));
+    Score1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Score1); // in the menu last, below
+    connect(Score1, &QAction::triggered, announcer, &Announcer::scoreRequested);
 
     // Beyond the design: practice, then the editions, each group between separators.
     PopupMenu1->addSeparator();
@@ -242,9 +258,12 @@ void TForm1::buildControls()
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); followGame(); });
     learning = new Learning(*this);
+    listeners_ = std::make_unique<ListenerPair>(learning, announcer);
+    game_->setListener(listeners_.get());
     PopupMenu1->addAction(learning->reviewAction());
     connect(learning->reviewAction(), &QAction::triggered, this, &TForm1::followGame); // after the review starts
     connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
+    connect(PopupMenu1, &QMenu::aboutToShow, announcer, &Announcer::menuOpened);
     PopupMenu1->addSeparator();
     auto *editions = new QActionGroup(this);
     Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
@@ -290,6 +309,7 @@ void TForm1::buildControls()
                                     [this](quiz::Edition e) { return learning->record().due(e, Learning::clock()()); },
                                     [this] { return game_->missed(); }, &TForm1::mapPictures});
     });
+    PopupMenu1->addAction(Score1);
 }
 
 // --- pictures ---------------------------------------------------------------
@@ -422,7 +442,11 @@ void TForm1::nameDot(int n)
 {
     TShape *d = dot(n);
     const QColor fill = d->brushColor();
-    QString name = QStringLiteral("Point");
+    // Where it lies on the map, by thirds of the spread of the dots, tells nothing of its country.
+    QRect extent;
+    for (int m = 1; m <= quiz::kMaxCountry; ++m)
+        extent |= QRect(DotNavigator::centreOf(dots_[std::size_t(m)]), QSize(1, 1));
+    QString name = QStringLiteral("Point, ") + Announcer::place(DotNavigator::centreOf(d), extent);
     if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
         name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
         if (fill == colours::lime)
@@ -588,6 +612,8 @@ void TForm1::setDotsEnabled(bool enabled)
 {
     if (!enabled)
         keys_->release();
+    if (announcer && enabled != dotsEnabled_)
+        announcer->boardChanging();
     dotsEnabled_ = enabled;
     for (int n : game_->boardCountries())
         followDot(n);

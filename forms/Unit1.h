@@ -10,7 +10,9 @@
 #include <array>
 #include <memory>
 
+class Announcer;
 class DotNavigator;
+class ListenerPair;
 class Learning;
 class QAction;
 class QMenu;
@@ -73,6 +75,8 @@ public:
     Learning *learning = nullptr; // the record, the review and the progress window
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
+    QAction *Score1 = nullptr; // F2: the question and the score, spoken
+    Announcer *announcer = nullptr; // what a screen reader hears of the game
     DotNavigator *keys() const { return keys_; }
 
     // Event handlers.
@@ -137,6 +141,7 @@ private:
     bool dotsEnabled_ = true;
     std::unique_ptr<quiz::Quiz> game_;
     DotNavigator *keys_ = nullptr;
+    std::unique_ptr<ListenerPair> listeners_; // the record and the announcer hear the game
 };
 
 extern TForm1 *Form1;

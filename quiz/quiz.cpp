@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
-constexpr std::string_view kOver = "Le jeu est terminé.";
 
 std::uint64_t clockSeed()
 {
@@ -131,15 +130,19 @@ void Quiz::tell(Outcome outcome)
         listener_->answered(asked(), outcome);
 }
 
+std::string Quiz::questionLine(int c) const
+{
+    // The two plural island states take "sont"; decided by number, not by text.
+    return (plural(c) ? "Où sont " : "Où est ") + pays[std::size_t(c)];
+}
+
 void Quiz::Pays_Suivant()
 {
     const int c = asked();
     if (listener_)
         listener_->questionPut(c);
     board_.setCountryText(pays[std::size_t(c)]);
-    // The two plural island states take "sont"; decided by number, not by text.
-    const std::string verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
-    board_.setQuestionLine(verb + pays[std::size_t(c)]);
+    board_.setQuestionLine(questionLine(c));
     board_.setErrorCount(nbr_erreurs);
     board_.setRightCount(nbr_reussites);
 }
