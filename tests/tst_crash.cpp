@@ -187,6 +187,9 @@ void TestCrash::killedAtRandom()
             out += child->readAllStandardOutput();
         }
         QVERIFY2(out.startsWith(journal), (out + child->readAllStandardError()).constData());
+        // Killed while writing: once it has kept its first answer, however slow the disk.
+        while (!out.contains("kept ") && child->state() == QProcess::Running && child->waitForReadyRead(10000))
+            out += child->readAllStandardOutput();
         QTest::qWait(int(rng.bounded(20, 400)));
         ::kill(pid_t(child->processId()), SIGKILL);
         QVERIFY(child->waitForFinished(5000));
