@@ -100,15 +100,9 @@ QString sheetName(Sheet sheet)
     return {};
 }
 
-QString editionName(quiz::Edition edition)
-{
-    return edition == quiz::Edition::Today ? QStringLiteral("Afrique d'aujourd'hui (54 pays)")
-                                           : QStringLiteral("Afrique de 1993 à 2011 (53 pays)");
-}
-
 QString header(const Page &page)
 {
-    const bool capitals = false; // the capitals' kind writes "la capitale" here
+    const bool capitals = page.questions != quiz::QuestionKind::Countries; // the capitals' kind says so here
     switch (page.sheet) {
     case Sheet::Blank:
         return capitals ? QString() : QStringLiteral("Écrivez sur chaque ligne le nom du pays de son numéro.");
@@ -363,7 +357,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     }
 
     const QString credit = QStringLiteral("Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.")
-                               .arg(editionName(page.edition), QString::fromUtf8(settings::kMapCredit),
+                               .arg(QString::fromUtf8(quiz::editionName(page.edition).data(), qsizetype(quiz::editionName(page.edition).size())), QString::fromUtf8(settings::kMapCredit),
                                     QString::fromUtf8(settings::kMapCreditAddress));
     drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),
              Qt::AlignLeft | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "countries.h"
+#include "game.h"
 #include "picture.h"
 
 #include <QPageSize>
@@ -20,15 +21,14 @@ class QPrinter;
 namespace paper {
 
 enum class Sheet { Blank, Key, Revision };
-// What the lines ask for. The capitals come as a second kind; a page asking for them writes
-// "Capitale" where it now writes the country.
-enum class Questions { Countries };
 
 struct Page {
     Sheet sheet = Sheet::Blank;
     quiz::Edition edition = quiz::Edition::Africa1993;
     quiz::Region region = quiz::Region::All;
-    Questions questions = Questions::Countries;
+    // What the lines ask for: the countries. With the capitals' kind, the blank map's lines ask
+    // for the capitals and the key and the revision sheet give them.
+    quiz::QuestionKind questions = quiz::QuestionKind::Countries;
     std::vector<int> revision;          // the revision sheet's countries; the others take the region's
     QPageSize::PageSizeId size = QPageSize::A4;
     QString date;                       // written on the date line; a blank line when empty

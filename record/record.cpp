@@ -56,14 +56,15 @@ const char *const kReview = "CREATE TABLE review ("
 
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
-QString editionKey(quiz::Edition e)
+QString editionText(quiz::Edition e)
 {
-    return e == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
+    const std::string_view key = quiz::editionKey(e);
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
 quiz::Edition editionOf(const QString &key)
 {
-    return key == QLatin1String("today") ? quiz::Edition::Today : quiz::Edition::Africa1993;
+    return quiz::editionFromKey(key.toStdString()).value_or(quiz::Edition::Africa1993);
 }
 
 QString kindKey(quiz::GameKind k)
@@ -390,7 +391,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (ok && newGame) {
             q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length) VALUES (?, ?, ?, ?)"));
             q.addBindValue(game_->started);
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(kindKey(game_->kind));
             q.addBindValue(game_->length);
             ok = step(q.exec());
@@ -401,7 +402,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (ok) {
             q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionKey(game_->edition)),
+            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionText(game_->edition)),
                                       QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
                                       QVariant(std::max<qint64>(thinkMs, 0))})
                 q.addBindValue(v);
@@ -411,7 +412,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         int box = 0;
         if (ok) {
             q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND country = ?"));
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(country);
             ok = step(q.exec());
             if (ok && q.next())
@@ -419,7 +420,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         }
         if (ok) {
             q.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
@@ -476,7 +477,7 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT country, COUNT(*), SUM(outcome = 'right'), MAX(at) FROM answers"
                              " WHERE edition = ? GROUP BY country"));
-    q.addBindValue(editionKey(edition));
+    q.addBindValue(editionText(edition));
     if (q.exec()) {
         while (q.next()) {
             auto it = by.find(q.value(0).toInt());
@@ -489,7 +490,7 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
         }
     }
     q.prepare(QStringLiteral("SELECT country, box, last FROM review WHERE edition = ?"));
-    q.addBindValue(editionKey(edition));
+    q.addBindValue(editionText(edition));
     const quiz::review::LocalTime today = localTime(now);
     std::map<int, qint64> lastReview;
     if (q.exec()) {
