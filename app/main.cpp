@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "background.h"
+#include "choices.h"
+#include "maps.h"
 #include "picture.h"
 #include "session.h"
 
@@ -39,7 +41,7 @@ void startPreload()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    preload.emplace(QList{TForm1::mapFile(TForm1::savedEdition(), ratio)} + iconFiles());
+    preload.emplace(QList{maps::file(choices::edition(), ratio)} + iconFiles());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void BenchQuelmar::wholeGameRight()
             settle();
         }
     }
-    QCOMPARE(int(w.game().nbr_reussites), quiz::kCountryCount);
+    QCOMPARE(int(w.game().state().nbr_reussites), quiz::kCountryCount);
 }
 
 // A start, 52 wrong answers and a pass on the last country, each painted.
@@ -75,14 +75,14 @@ void BenchQuelmar::wholeGameWrong()
         w.press(w.f().boutonPasse);
         settle();
     }
-    QCOMPARE(int(w.game().nbr_erreurs), quiz::kCountryCount - 1);
+    QCOMPARE(int(w.game().state().nbr_erreurs), quiz::kCountryCount - 1);
 }
 
 // Painting what one right answer in the middle of a game changes, again and again.
 void BenchQuelmar::oneAnswerRepaint()
 {
     Windows w;
-    w.game().setSeedSource([] { return 1; }); // the same game, and so the same answer, every run
+    w.f().session().setSeedSource([] { return 1; }); // the same game, and so the same answer, every run
     w.press(w.f().re_commencer);
     for (int i = 0; i < 10; ++i)
         w.click(harness::dotCentre(w.asked()));

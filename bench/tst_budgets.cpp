@@ -96,7 +96,7 @@ void TestBudgets::answerRepaintsLittle()
     const QRect wholeMap = w.f().Image1->rect();
     qint64 largest = 0, total = 0;
     int steps = 0;
-    while (w.game().rang >= 1 && w.game().rang <= quiz::kCountryCount && w.f().boutonPasse->isEnabled()) {
+    while (w.game().state().rang >= 1 && w.game().state().rang <= quiz::kCountryCount && w.f().boutonPasse->isEnabled()) {
         const QPoint p = target(w, m);
         QTest::mouseMove(w.win(), p);
         settle();

@@ -13,18 +13,20 @@
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
+#include "editionmenu.h"
 #include "fonts.h"
+#include "gamesession.h"
 #include "learning.h"
 #include "log.h"
+#include "maps.h"
 #include "picture.h"
-#include "printwindow.h"
-#include "regionmenu.h"
+#include "popupmenu.h"
+#include "record.h"
 #include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstring>
 
@@ -59,13 +62,6 @@ QString fromUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-toolkit::ScaledPicture pictures(const QString &name, const QString &x1, const QByteArray &format)
-{
-    return {{x1, format},
-            {QStringLiteral(":/assets/%1@2x.png").arg(name), "png"},
-            {QStringLiteral(":/assets/%1@3x.png").arg(name), "png"}};
-}
-
 // Never start without a board: a missing picture becomes a plain one of its size.
 QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
 {
@@ -82,7 +78,9 @@ QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QCol
 
 TForm1::TForm1(QWidget *parent, Pictures pictures)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      game_(std::make_unique<quiz::Quiz>(*this, savedEdition(), choices::region()))
+      session_(std::make_unique<GameSession>(*this, choices::edition(), choices::region())),
+      record_(std::make_unique<record::Record>(record::Record::defaultPath())),
+      learning_(std::make_unique<Learning>(*session_, *record_, this))
 {
     if (!Form1)
         Form1 = this;
@@ -114,16 +112,43 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 
 TForm1::~TForm1()
 {
-    // The record lets go of the game while both still exist, and closes its file.
-    delete learning;
-    learning = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
 
 void TForm1::FormCreate()
 {
-    game_->FormCreate();
+    session_->prepare();
+}
+
+const quiz::Quiz &TForm1::game() const
+{
+    return session_->quiz();
+}
+
+quiz::Edition TForm1::edition() const
+{
+    return session_->edition();
+}
+
+void TForm1::re_commencerClick()
+{
+    session_->start();
+}
+
+void TForm1::spMouseUp(int country)
+{
+    session_->answer(country);
+}
+
+void TForm1::boutonPasseClick()
+{
+    session_->pass();
+}
+
+void TForm1::boutonVoirClick()
+{
+    session_->show();
 }
 
 void TForm1::makeDot(int n)
@@ -233,62 +258,30 @@ void TForm1::buildControls()
     connect(Label4, &TLabel::clicked, this, &TForm1::Label4Click);
     connect(Logo, &TImage::clicked, this, &TForm1::LogoClick);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Aide1 = new QAction(QStringLiteral("Aide"), this);
-    Aide1->setObjectName(QStringLiteral("Aide1"));
-    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
-    Aide1->setShortcutContext(Qt::WindowShortcut);
-    PopupMenu1->addAction(Aide1);
-    addAction(Aide1); // F1 works whichever control has the focus
+    learning = learning_.get();
+    PopupMenu1 = new PopupMenu(this, *session_, *learning);
+    Aide1 = PopupMenu1->Aide1;
+    Rejouer1 = PopupMenu1->Rejouer1;
+    Afrique1993 = PopupMenu1->editions->entry(quiz::Edition::Africa1993);
+    AfriqueToday = PopupMenu1->editions->entry(quiz::Edition::Today);
+    Region1 = PopupMenu1->Region1;
+    Clavier1 = PopupMenu1->Clavier1;
+    Score1 = PopupMenu1->Score1;
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
     // Beyond the design: a screen reader hears the game; F2 says the question and the score again.
-    announcer = new Announcer(*game_, this);
-    Score1 = new QAction(QStringLiteral("Dire la question et le score"), this);
-    Score1->setObjectName(QStringLiteral("Score1"));
-    Score1->setShortcut(QKeySequence(Qt::Key_F2));
-    Score1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Score1); // in the menu last, below
+    announcer_ = std::make_unique<Announcer>(*session_, this);
+    announcer = announcer_.get();
     connect(Score1, &QAction::triggered, announcer, &Announcer::scoreRequested);
-
-    // Beyond the design: practice, then the editions, each group between separators.
-    PopupMenu1->addSeparator();
-    Rejouer1 = PopupMenu1->addAction(QStringLiteral("Rejouer les pays manqués"));
-    Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
-    Rejouer1->setEnabled(false);
-    connect(Rejouer1, &QAction::triggered, this, [this] { game_->startPractice(); followGame(); });
-    learning = new Learning(*this);
-    listeners_ = std::make_unique<ListenerPair>(learning, announcer);
-    game_->setListener(listeners_.get());
-    PopupMenu1->addAction(learning->reviewAction());
-    connect(learning->reviewAction(), &QAction::triggered, this, &TForm1::followGame); // after the review starts
-    connect(PopupMenu1, &QMenu::aboutToShow, learning, &Learning::refreshReview);
     connect(PopupMenu1, &QMenu::aboutToShow, announcer, &Announcer::menuOpened);
-    PopupMenu1->addSeparator();
-    auto *editions = new QActionGroup(this);
-    Afrique1993 = editions->addAction(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"));
-    Afrique1993->setObjectName(QStringLiteral("Afrique1993"));
-    AfriqueToday = editions->addAction(QStringLiteral("Afrique d'aujourd'hui (54 pays)"));
-    AfriqueToday->setObjectName(QStringLiteral("AfriqueToday"));
-    for (QAction *a : {Afrique1993, AfriqueToday}) {
-        a->setCheckable(true);
-        PopupMenu1->addAction(a);
-    }
-    connect(Afrique1993, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Africa1993); });
-    connect(AfriqueToday, &QAction::triggered, this, [this] { chooseEdition(quiz::Edition::Today); });
-    Region1 = new RegionMenu(this);
-    PopupMenu1->addMenu(Region1);
-    connect(Region1, &RegionMenu::chosen, this, &TForm1::chooseRegion);
 
-    // Answers from the keyboard, after the practice and the review, before the editions.
-    Clavier1 = new QAction(QStringLiteral("Répondre au clavier"), this);
-    Clavier1->setObjectName(QStringLiteral("Clavier1"));
-    Clavier1->setCheckable(true);
-    PopupMenu1->insertAction(PopupMenu1->actions().at(PopupMenu1->actions().indexOf(learning->reviewAction()) + 1), Clavier1);
     keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
-    Clavier1->setChecked(choices::keyboardAnswers());
     keys_->setOn(Clavier1->isChecked());
-    connect(Clavier1, &QAction::toggled, this, &TForm1::chooseKeyboardAnswers);
+    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, keys_, &DotNavigator::setOn);
+    connect(session_.get(), &GameSession::moved, this, &TForm1::followGame);
+    connect(session_.get(), &GameSession::editionChosen, this, [this] {
+        showMap();
+        showEditionControls();
+    });
 
     // For screen readers: the pictures, the legend's dots, the counters' captions.
     Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
@@ -299,25 +292,9 @@ void TForm1::buildControls()
     Nbrerreur->setAccessibleDescription(messageerreur->caption().trimmed());
     Nbrreussi->setAccessibleDescription(messagereussi->caption().trimmed());
     showEditionControls();
-    PopupMenu1->addSeparator();
-    PopupMenu1->addAction(learning->progressAction());
-    QAction *print = PopupMenu1->addAction(QStringLiteral("Imprimer..."));
-    print->setObjectName(QStringLiteral("Imprimer1"));
-    connect(print, &QAction::triggered, this, [this] {
-        PrintWindow::showFor(this, {edition(), game_->region(),
-                                    [this](quiz::Edition e) { return learning->record().due(e, Learning::clock()()); },
-                                    [this] { return game_->missed(); }, &TForm1::mapPictures});
-    });
-    PopupMenu1->addAction(Score1);
 }
 
 // --- pictures ---------------------------------------------------------------
-
-toolkit::ScaledPicture TForm1::mapPictures(quiz::Edition edition)
-{
-    return edition == quiz::Edition::Today ? pictures(QStringLiteral("map-today"), QStringLiteral(":/assets/map-today.gif"), "gif")
-                                           : pictures(QStringLiteral("map"), QStringLiteral(":/assets/map.gif"), "gif");
-}
 
 void TForm1::showPictures()
 {
@@ -326,10 +303,10 @@ void TForm1::showPictures()
         return;
     picturesRatio_ = ratio;
     showMap();
-    Logo->setPicture(picture(pictures(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
+    Logo->setPicture(picture(maps::scaled(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
                              {32, 32}, colours::blue));
     // The icon picks the drawing of each screen's ratio by itself.
-    const toolkit::ScaledPicture glyphs = pictures(QStringLiteral("fermer"), QStringLiteral(":/assets/fermer.png"), "png");
+    const toolkit::ScaledPicture glyphs = maps::scaled(QStringLiteral("fermer"), QStringLiteral(":/assets/fermer.png"), "png");
     QIcon icon;
     for (qreal r : {1.0, 2.0, 3.0})
         if (QImage glyph = toolkit::loadPicture(glyphs, r, {18, 18}); !glyph.isNull())
@@ -342,7 +319,7 @@ void TForm1::showPictures()
 
 void TForm1::showMap()
 {
-    Image1->setPicture(picture(mapPictures(edition()), devicePixelRatio(), {597, 548}, colours::aqua));
+    Image1->setPicture(picture(maps::pictures(edition()), devicePixelRatio(), {597, 548}, colours::aqua));
 }
 
 bool TForm1::event(QEvent *event)
@@ -351,6 +328,11 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::ScreenChangeInternal) {
         showPictures();
         keepOnScreen();
+    }
+    // What start-up put off, once the first frame is out.
+    if (event->type() == QEvent::Paint && !drawn_) {
+        drawn_ = true;
+        QTimer::singleShot(0, learning, &Learning::open);
     }
     return QWidget::event(event);
 }
@@ -370,13 +352,8 @@ void TForm1::keepOnScreen()
 
 // --- editions ---------------------------------------------------------------
 
-quiz::Edition TForm1::savedEdition()
-{
-    return choices::edition();
-}
-
 // South Sudan's dot and name exist in both editions, since no control is made during play,
-// but take part only in today's; Swaziland is Eswatini there. The menu checks the edition.
+// but take part only in today's; Swaziland is Eswatini there.
 void TForm1::showEditionControls()
 {
     const bool today = edition() == quiz::Edition::Today;
@@ -384,55 +361,15 @@ void TForm1::showEditionControls()
     followDot(quiz::kSouthSudan);
     names_[quiz::kSouthSudan]->setVisible(today);
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
-    (today ? AfriqueToday : Afrique1993)->setChecked(true);
-    Region1->showChoice(edition(), game_->region());
     for (int n = 1; n <= quiz::kMaxCountry; ++n)
         nameDot(n);
 }
 
-void TForm1::setEdition(quiz::Edition edition)
-{
-    if (edition == this->edition())
-        return;
-    game_->useEdition(edition);
-    showMap();
-    showEditionControls();
-    learning->editionChanged();
-    followGame();
-}
-
-void TForm1::chooseEdition(quiz::Edition edition)
-{
-    if (edition == this->edition())
-        return; // nothing changes, nothing is written
-    setEdition(edition);
-    choices::setEdition(edition); // a file that cannot be written loses only the remembering
-}
-
-// --- regions ----------------------------------------------------------------
-
-void TForm1::chooseRegion(quiz::Region region)
-{
-    if (region == game_->region())
-        return; // nothing changes, nothing is written
-    game_->useRegion(region);
-    Region1->showChoice(edition(), region);
-    followGame();
-    choices::setRegion(region); // a file that cannot be written loses only the remembering
-}
-
 // --- keyboard answers -------------------------------------------------------
-
-void TForm1::chooseKeyboardAnswers(bool on)
-{
-    keys_->setOn(on);
-    followGame();
-    choices::setKeyboardAnswers(on); // a file that cannot be written loses only the remembering
-}
 
 void TForm1::followGame()
 {
-    keys_->follow(game_->phase() == quiz::Phase::Asking);
+    keys_->follow(session_->phase() == quiz::Phase::Asking);
 }
 
 // What a screen reader hears of a dot: nothing of its country until the board shows it, then
@@ -614,7 +551,7 @@ void TForm1::setDotsEnabled(bool enabled)
     if (announcer && enabled != dotsEnabled_)
         announcer->boardChanging();
     dotsEnabled_ = enabled;
-    for (int n : game_->boardCountries())
+    for (int n : game().boardCountries())
         followDot(n);
 }
 

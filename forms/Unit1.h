@@ -2,8 +2,8 @@
 // The main window: the map board, its controls and the ways out of the quiz.
 #pragma once
 
-#include "picture.h"
-#include "quiz.h"
+#include "board.h"
+#include "countries.h"
 
 #include <QWidget>
 
@@ -12,15 +12,21 @@
 
 class Announcer;
 class DotNavigator;
-class ListenerPair;
+class GameSession;
 class Learning;
+class PopupMenu;
 class QAction;
-class QMenu;
 class RegionMenu;
 class TButton;
 class TImage;
 class TLabel;
 class TShape;
+namespace quiz {
+class Quiz;
+}
+namespace record {
+class Record;
+}
 
 class TForm1 : public QWidget, public quiz::Board {
     Q_OBJECT
@@ -31,30 +37,18 @@ public:
     explicit TForm1(QWidget *parent = nullptr, Pictures pictures = Pictures::Now);
     ~TForm1() override;
 
-    // The map pictures of an edition: the 1x GIF and its 2x and 3x drawings.
-    static toolkit::ScaledPicture mapPictures(quiz::Edition edition = quiz::Edition::Africa1993);
-    // The one for a device pixel ratio, which start-up may decode ahead while the window is built.
-    static toolkit::PictureFile mapFile(quiz::Edition edition = quiz::Edition::Africa1993, qreal ratio = 1.0)
-    {
-        return toolkit::fileFor(mapPictures(edition), ratio);
-    }
-    // The edition the user chose last, from the settings; the design's when there is none.
-    static quiz::Edition savedEdition();
-
-    quiz::Edition edition() const { return game_->edition(); }
+    // The game the window shows and plays; what it tells, the window follows.
+    GameSession &session() { return *session_; }
+    const quiz::Quiz &game() const;
+    quiz::Edition edition() const;
     // The map, the logo and the close glyph drawn for the screen's pixel ratio (again when it changed).
     void showPictures();
-    // Shows another edition of the map, back before the first game; does nothing for the current one.
-    void setEdition(quiz::Edition edition);
 
     // Where F1 looks for the help when the current folder has none, in order; tests may change it.
     static QStringList &helpPlaces();
     // The help to open: "Quelmar.txt" in the current folder, else the first of helpPlaces()
     // that exists, else nothing.
     static QString helpFile();
-
-    quiz::Quiz &game() { return *game_; }
-    const quiz::Quiz &game() const { return *game_; }
 
     TShape *dot(int n) const;
     TLabel *nameLabel(int n) const;
@@ -68,23 +62,24 @@ public:
     TShape *Shape1 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
     TButton *re_commencer = nullptr, *boutonPasse = nullptr, *boutonVoir = nullptr;
     TButton *BitBtn1 = nullptr, *Button1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    PopupMenu *PopupMenu1 = nullptr;
+    // Its entries.
     QAction *Aide1 = nullptr;
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
-    Learning *learning = nullptr; // the record, the review and the progress window
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
     QAction *Score1 = nullptr; // F2: the question and the score, spoken
+    Learning *learning = nullptr; // the record, the review and the progress window
     Announcer *announcer = nullptr; // what a screen reader hears of the game
     DotNavigator *keys() const { return keys_; }
 
     // Event handlers.
     void FormCreate();
-    void re_commencerClick() { game_->re_commencerClick(); followGame(); }
-    void spMouseUp(int country) { game_->spMouseUp(country); followGame(); }
-    void boutonPasseClick() { game_->boutonPasseClick(); followGame(); }
-    void boutonVoirClick() { game_->boutonVoirClick(); followGame(); }
+    void re_commencerClick();
+    void spMouseUp(int country);
+    void boutonPasseClick();
+    void boutonVoirClick();
     void Aide1Click();
     void Label4Click();
     void LogoClick();
@@ -123,15 +118,12 @@ private:
     void makeName(int n);
     void enableButton(TButton *button, bool enabled);
 
-    void chooseEdition(quiz::Edition edition);
-    void chooseRegion(quiz::Region region);
     void followDot(int n);
     void showEditionControls();
     void showMap();
     void keepOnScreen();
     void followGame(); // the keyboard's answers follow the game's phase
     void nameDot(int n); // what a screen reader hears of a dot
-    void chooseKeyboardAnswers(bool on);
 
     QMetaObject::Connection screenWatch_;
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
@@ -139,9 +131,13 @@ private:
     std::array<TLabel *, quiz::kMaxCountry + 1> names_{};
     std::array<bool, quiz::kMaxCountry + 1> outside_{}; // a dot outside the region played
     bool dotsEnabled_ = true;
-    std::unique_ptr<quiz::Quiz> game_;
+    bool drawn_ = false; // the first frame is out
     DotNavigator *keys_ = nullptr;
-    std::unique_ptr<ListenerPair> listeners_; // the record and the announcer hear the game
+    // Those who listen to the session go before it.
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<record::Record> record_;
+    std::unique_ptr<Learning> learning_;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 extern TForm1 *Form1;

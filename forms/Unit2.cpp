@@ -34,7 +34,10 @@ QFont labelFont(bool underline)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+// A dialog to the window system, though Escape does nothing here: on X11 only a dialog's
+// window names its owner (WM_TRANSIENT_FOR), which keeps it above the main window and out of
+// the task list.
+TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Auteur"));

@@ -2,6 +2,7 @@
 #include "announcer.h"
 
 #include "TNotice.h"
+#include "gamesession.h"
 #include "quiz.h"
 
 #include <QTimer>
@@ -22,12 +23,16 @@ namespace {
 constexpr int kAfterFloodMs = 700;
 } // namespace
 
-Announcer::Announcer(const quiz::Quiz &game, QWidget *board)
-    : QObject(board), game_(game), notice_(new TNotice(board)), timer_(new QTimer(this))
+Announcer::Announcer(const GameSession &session, QWidget *board)
+    : game_(session.quiz()), notice_(new TNotice(board)), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &Announcer::flush);
+    connect(&session, &GameSession::gameStarted, this, &Announcer::gameStarted);
+    connect(&session, &GameSession::questionPut, this, &Announcer::questionPut);
+    connect(&session, &GameSession::answered, this, &Announcer::answered);
+    connect(&session, &GameSession::gameEnded, this, &Announcer::gameEnded);
 }
 
 QString Announcer::place(QPoint p, const QRect &extent)
@@ -48,7 +53,7 @@ QString Announcer::place(QPoint p, const QRect &extent)
 // "le Niger ?" becomes "le Niger".
 QString Announcer::countryText(int country) const
 {
-    QString text = fromUtf8(game_.pays.at(std::size_t(country)));
+    QString text = fromUtf8(game_.state().pays.at(std::size_t(country)));
     if (text.endsWith(QLatin1Char('?')))
         text.chop(1);
     return text.trimmed();
@@ -57,19 +62,20 @@ QString Announcer::countryText(int country) const
 QString Announcer::counters() const
 {
     return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
-        .arg(game_.nbr_erreurs)
-        .arg(game_.nbr_reussites);
+        .arg(game_.state().nbr_erreurs)
+        .arg(game_.state().nbr_reussites);
 }
 
 QString Announcer::score() const
 {
+    const quiz::State &s = game_.state();
     switch (game_.phase()) {
     case quiz::Phase::NotStarted:
         return QStringLiteral("Pas de partie en cours.");
     case quiz::Phase::Asking:
-        return fromUtf8(game_.questionLine(game_.ordre.at(std::size_t(game_.rang)))) + QLatin1Char(' ') + counters();
+        return fromUtf8(game_.questionLine(s.ordre.at(std::size_t(s.rang)))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Showing:
-        return QStringLiteral("Suivant : ") + countryText(game_.ordre.at(std::size_t(game_.rang))) + QStringLiteral(". ")
+        return QStringLiteral("Suivant : ") + countryText(s.ordre.at(std::size_t(s.rang))) + QStringLiteral(". ")
                + counters();
     case quiz::Phase::Finished:
         break;

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 
+class GameSession;
 class QTimer;
 class QWidget;
 class TNotice;
@@ -18,11 +19,11 @@ namespace quiz {
 class Quiz;
 }
 
-class Announcer : public QObject, public quiz::GameListener {
+class Announcer : public QObject {
     Q_OBJECT
 public:
-    // Reads the game it is told about; its notice lies, unseen, on the board.
-    Announcer(const quiz::Quiz &game, QWidget *board);
+    // Follows the session's game; its notice lies, unseen, on the board.
+    Announcer(const GameSession &session, QWidget *board);
 
     TNotice *notice() const { return notice_; }
 
@@ -33,13 +34,11 @@ public:
     // What the score key says now: the question (or the end of the game) and both counters.
     QString score() const;
 
-    void gameStarted(quiz::Edition, quiz::GameKind, const std::vector<int> &) override { gameStarted(); }
-    void questionPut(int country) override;
-    void answered(int country, quiz::Outcome outcome) override;
-    void gameEnded() override;
-
 public slots:
     void gameStarted();
+    void questionPut(int country);
+    void answered(int country, quiz::Outcome outcome);
+    void gameEnded();
     // The score key.
     void scoreRequested();
     // The popup menu opens: a screen reader hears nothing of it before its first entry.
@@ -60,33 +59,4 @@ private:
     int question_ = 0; // the country just put, until said
     bool ended_ = false;
     QTimer *timer_;
-};
-
-// Tells two listeners of the game, in order.
-class ListenerPair : public quiz::GameListener {
-public:
-    ListenerPair(quiz::GameListener *first, quiz::GameListener *second) : first_(first), second_(second) {}
-    void gameStarted(quiz::Edition e, quiz::GameKind k, const std::vector<int> &c) override
-    {
-        first_->gameStarted(e, k, c);
-        second_->gameStarted(e, k, c);
-    }
-    void questionPut(int country) override
-    {
-        first_->questionPut(country);
-        second_->questionPut(country);
-    }
-    void answered(int country, quiz::Outcome outcome) override
-    {
-        first_->answered(country, outcome);
-        second_->answered(country, outcome);
-    }
-    void gameEnded() override
-    {
-        first_->gameEnded();
-        second_->gameEnded();
-    }
-
-private:
-    quiz::GameListener *first_, *second_;
 };

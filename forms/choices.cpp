@@ -21,17 +21,19 @@ const QString kRegion = QStringLiteral("region");
 quiz::Edition edition()
 {
     const std::optional<QString> value = file().value(kEdition);
-    if (!value || *value == QLatin1String("1993-2011"))
+    if (!value)
         return quiz::Edition::Africa1993;
-    if (*value == QLatin1String("today"))
-        return quiz::Edition::Today;
+    const QByteArray key = value->toUtf8();
+    if (const auto edition = quiz::editionFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *edition;
     file().warnIgnored(kEdition, "edition", "it names none");
     return quiz::Edition::Africa1993;
 }
 
 void setEdition(quiz::Edition edition)
 {
-    file().setValue(kEdition, edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011"));
+    const std::string_view key = quiz::editionKey(edition);
+    file().setValue(kEdition, QString::fromLatin1(key.data(), qsizetype(key.size())));
 }
 
 quiz::Region region()

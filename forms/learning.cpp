@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning.h"
 
-#include "Unit1.h"
+#include "gamesession.h"
 #include "progress.h"
 
 #include <QAction>
 #include <QDateTime>
-#include <QEvent>
-#include <QTimer>
 
-Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::Record::defaultPath())
+Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
+    : session_(session), record_(file), owner_(owner)
 {
     setObjectName(QStringLiteral("Learning"));
     review_ = new QAction(QStringLiteral("Réviser (0 pays)"), this);
@@ -19,27 +18,34 @@ Learning::Learning(TForm1 &form) : QObject(&form), form_(form), record_(record::
     progress_ = new QAction(QStringLiteral("Mes progrès..."), this);
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
-    form.game().setListener(this);
-    // The file is opened once the window has been drawn, so start-up never waits for it.
-    form.installEventFilter(this);
+
+    connect(&session, &GameSession::gameStarted, this,
+            [this](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
+                record().gameStarted(edition, kind, int(countries.size()), clock()());
+            });
+    connect(&session, &GameSession::answered, this, [this](int country, quiz::Outcome outcome, qint64 thinkMs) {
+        if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
+            emit answerKept(*id, country, outcome);
+            emit changed();
+        }
+    });
+    connect(&session, &GameSession::gameEnded, this, [this] {
+        if (record().gameEnded(clock()()))
+            emit changed();
+        refreshReview();
+    });
+    connect(&session, &GameSession::editionChosen, this, [this] {
+        refreshReview();
+        emit changed();
+    });
 }
 
-Learning::~Learning()
-{
-    delete window_.data();
-    form_.game().setListener(nullptr);
-}
+Learning::~Learning() = default;
 
-bool Learning::eventFilter(QObject *watched, QEvent *event)
+void Learning::open()
 {
-    if (watched == &form_ && event->type() == QEvent::Paint) {
-        form_.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            record();
-            refreshReview();
-        });
-    }
-    return false;
+    record();
+    refreshReview();
 }
 
 std::function<qint64()> &Learning::clock()
@@ -56,59 +62,31 @@ record::Record &Learning::record()
 
 void Learning::refreshReview()
 {
-    const auto due = record().due(form_.edition(), clock()());
+    const auto due = record().due(session_.edition(), clock()());
     review_->setText(QStringLiteral("Réviser (%1 pays)").arg(due.size()));
     review_->setEnabled(!due.empty());
 }
 
 void Learning::startReview()
 {
-    const auto due = record().due(form_.edition(), clock()());
+    const auto due = record().due(session_.edition(), clock()());
     if (!due.empty())
-        form_.game().startReview(due);
+        session_.review(due);
     refreshReview();
-}
-
-void Learning::editionChanged()
-{
-    refreshReview();
-    emit changed();
 }
 
 void Learning::showProgress()
 {
     if (!window_)
-        window_ = new ProgressWindow(*this, form_);
+        window_ = std::make_unique<ProgressWindow>(*this, session_, owner_);
     window_->showProgress();
 }
 
-void Learning::gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries)
+bool Learning::forget()
 {
-    record().gameStarted(edition, kind, int(countries.size()), clock()());
-}
-
-void Learning::questionPut(int)
-{
-    sinceQuestion_.start();
-}
-
-void Learning::answered(int country, quiz::Outcome outcome)
-{
-    const qint64 thinking = sinceQuestion_.isValid() ? sinceQuestion_.elapsed() : 0;
-    if (const auto id = record().answer(country, outcome, clock()(), thinking)) {
-        emit answerKept(*id, country, outcome);
-        emit changed();
-    }
-}
-
-void Learning::gameEnded()
-{
-    if (record().gameEnded(clock()()))
+    const bool forgotten = record().clear();
+    if (forgotten)
         emit changed();
     refreshReview();
-}
-
-ProgressWindow *Learning::progressWindow() const
-{
-    return window_;
+    return forgotten;
 }

@@ -1,63 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window adds for learning that lasts: every answer of its games goes to the
-// record, "Réviser (N pays)" starts a game over the countries due, and "Mes progrès..." opens
-// the progress window. The main window only places the two menu entries.
+// Learning that lasts: every answer of the session's games goes to the record, "Réviser (N pays)"
+// starts a game over the countries due, and "Mes progrès..." opens the progress window. Whoever
+// builds the popup menu places the two entries.
 #pragma once
 
-#include "game.h"
 #include "record.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
+#include <memory>
 
-class QAction;
-class TForm1;
+class GameSession;
 class ProgressWindow;
+class QAction;
+class QWidget;
 
-class Learning : public QObject, public quiz::GameListener {
+class Learning : public QObject {
     Q_OBJECT
 public:
-    explicit Learning(TForm1 &form);
+    // owner: the window the progress window stays over.
+    Learning(GameSession &session, record::Record &record, QWidget *owner);
     ~Learning() override;
 
     QAction *reviewAction() const { return review_; }
     QAction *progressAction() const { return progress_; }
 
-    // The record, opened on first use; start-up opens it once the window is drawn.
+    // Opens the record and counts the review; start-up calls it once the window is drawn, so
+    // that it never waits for the file. Anything that needs the record opens it before.
+    void open();
+    // The record, opened on first use.
     record::Record &record();
     // Milliseconds since 1970, UTC; tests may set another clock.
     static std::function<qint64()> &clock();
 
-    // "Réviser (N pays)": the number of countries due now in the board's edition.
+    // "Réviser (N pays)": the number of countries due now in the session's edition.
     void refreshReview();
     void startReview();
-    // The board shows another edition: its review count and its progress.
-    void editionChanged();
     void showProgress();
-    ProgressWindow *progressWindow() const;
-
-    void gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) override;
-    void questionPut(int country) override;
-    void answered(int country, quiz::Outcome outcome) override;
-    void gameEnded() override;
+    ProgressWindow *progressWindow() const { return window_.get(); }
+    // Forgets every game and answer; false when nothing could be forgotten.
+    bool forget();
 
 signals:
     // An answer is in the file, committed.
     void answerKept(qint64 id, int country, quiz::Outcome outcome);
-    // The record changed: an answer, a game's end, or everything forgotten.
+    // The record changed, or the edition it is read for: an answer, a game's end, everything forgotten.
     void changed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    TForm1 &form_;
-    record::Record record_;
-    QElapsedTimer sinceQuestion_;
+    GameSession &session_;
+    record::Record &record_;
+    QWidget *owner_;
     QAction *review_ = nullptr;
     QAction *progress_ = nullptr;
-    QPointer<ProgressWindow> window_;
+    std::unique_ptr<ProgressWindow> window_;
 };

@@ -100,10 +100,10 @@ QString sheetName(Sheet sheet)
     return {};
 }
 
-QString editionName(quiz::Edition edition)
+QString editionText(quiz::Edition edition)
 {
-    return edition == quiz::Edition::Today ? QStringLiteral("Afrique d'aujourd'hui (54 pays)")
-                                           : QStringLiteral("Afrique de 1993 à 2011 (53 pays)");
+    const std::string_view name = quiz::editionName(edition);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString header(const Page &page)
@@ -363,7 +363,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     }
 
     const QString credit = QStringLiteral("Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.")
-                               .arg(editionName(page.edition), QString::fromUtf8(settings::kMapCredit),
+                               .arg(editionText(page.edition), QString::fromUtf8(settings::kMapCredit),
                                     QString::fromUtf8(settings::kMapCreditAddress));
     drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),
              Qt::AlignLeft | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));

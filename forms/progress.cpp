@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress.h"
 
-#include "Unit1.h"
 #include "colours.h"
+#include "gamesession.h"
 #include "learning.h"
 #include "log.h"
+#include "maps.h"
 #include "picture.h"
 
 #include <QDateTime>
@@ -50,10 +51,10 @@ QString kindName(quiz::GameKind kind)
     return {};
 }
 
-QString editionName(quiz::Edition edition)
+QString editionText(quiz::Edition edition)
 {
-    return edition == quiz::Edition::Today ? QStringLiteral("Afrique d'aujourd'hui (54 pays)")
-                                           : QStringLiteral("Afrique de 1993 à 2011 (53 pays)");
+    const std::string_view name = quiz::editionName(edition);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 void drawDot(QPainter &p, QPointF centre, record::Level level)
@@ -114,7 +115,7 @@ void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgres
     for (const record::CountryProgress &row : rows)
         ++counts[int(row.level)];
     setAccessibleDescription(QStringLiteral("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
-                                 .arg(editionName(edition))
+                                 .arg(editionText(edition))
                                  .arg(counts[int(record::Level::Known)])
                                  .arg(counts[int(record::Level::InProgress)])
                                  .arg(counts[int(record::Level::ToReview)])
@@ -127,7 +128,7 @@ void ProgressMap::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     if (map_.isNull() || ratio != mapRatio_ || edition_ != mapEdition_) {
         // Converted once: painting an indexed picture converts it again at every paint.
-        map_ = toolkit::loadPicture(TForm1::mapPictures(edition_), ratio, kMapSize)
+        map_ = toolkit::loadPicture(maps::pictures(edition_), ratio, kMapSize)
                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         mapRatio_ = ratio;
         mapEdition_ = edition_;
@@ -202,9 +203,9 @@ void ScoreChart::paintEvent(QPaintEvent *)
 } // namespace progress
 
 // Not a child of the main window, whose controls are fixed for its lifetime; the main window
-// is its transient parent instead, and the learning part deletes it.
-ProgressWindow::ProgressWindow(Learning &learning, TForm1 &form)
-    : QWidget(nullptr, Qt::Window), learning_(learning), form_(form)
+// is its transient parent instead, and the learning part owns it.
+ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget *owner)
+    : QWidget(nullptr, Qt::Window), learning_(learning), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
     setWindowTitle(QStringLiteral("Mes progrès"));
@@ -308,8 +309,8 @@ void ProgressWindow::showProgress()
 {
     refresh();
     winId();
-    if (QWindow *w = windowHandle(); w && form_.windowHandle())
-        w->setTransientParent(form_.windowHandle());
+    if (QWindow *w = windowHandle(); w && owner_ && owner_->windowHandle())
+        w->setTransientParent(owner_->windowHandle());
     show();
     raise();
     activateWindow();
@@ -320,7 +321,7 @@ void ProgressWindow::refresh()
 {
     record::Record &r = learning_.record();
     const qint64 now = Learning::clock()();
-    const quiz::Edition edition = form_.edition();
+    const quiz::Edition edition = session_.edition();
     const auto rows = r.progress(edition, now);
     QList<record::CountryProgress> shown = rows;
     if (shown.isEmpty()) // nothing recorded: every dot as never asked
@@ -342,7 +343,7 @@ void ProgressWindow::refresh()
         const auto &score = f.bestScore[int(e)];
         const auto &time = f.bestTime[int(e)];
         lines.append(QStringLiteral("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
-                         .arg(progress::editionName(e),
+                         .arg(progress::editionText(e),
                               score ? QStringLiteral("%1 sur %2").arg(*score).arg(quiz::editionCountries(e).size()) : QStringLiteral("aucun"),
                               time ? progress::duration(*time) : QStringLiteral("aucun")));
     }
@@ -384,7 +385,7 @@ void ProgressWindow::exportClick()
 
 void ProgressWindow::exportTo(const QString &path)
 {
-    const QByteArray text = learning_.record().csv(form_.edition(), Learning::clock()());
+    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         qCWarning(lcQuelmar, "cannot export to %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
@@ -408,9 +409,7 @@ void ProgressWindow::clearClick()
     ask->setDefaultButton(no);
     ask->setEscapeButton(no);
     connect(yes, &QPushButton::clicked, this, [this] {
-        if (learning_.record().clear())
-            emit learning_.changed();
-        learning_.refreshReview();
+        learning_.forget();
         refresh();
     });
     ask->open();

@@ -11,11 +11,11 @@
 #include <QWidget>
 
 
+class GameSession;
 class Learning;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
-class TForm1;
 
 namespace progress {
 
@@ -63,7 +63,8 @@ private:
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    ProgressWindow(Learning &learning, TForm1 &form);
+    // owner: the window it stays over, as its transient parent.
+    ProgressWindow(Learning &learning, GameSession &session, QWidget *owner);
 
     // Shown, in front, with what the record holds now.
     void showProgress();
@@ -88,6 +89,7 @@ protected:
 
 private:
     Learning &learning_;
-    TForm1 &form_;
+    GameSession &session_;
+    QWidget *owner_;
     bool refreshPending_ = false;
 };

@@ -147,6 +147,47 @@ std::vector<int> editionCountries(Edition edition)
     return all;
 }
 
+namespace {
+
+struct EditionRow {
+    Edition edition;
+    std::string_view key;
+    std::string_view name; // UTF-8
+};
+
+constexpr std::array<EditionRow, kEditions.size()> kEditionTable{{
+    {Edition::Africa1993, "1993-2011", "Afrique de 1993 à 2011 (53 pays)"},
+    {Edition::Today, "today", "Afrique d'aujourd'hui (54 pays)"},
+}};
+
+const EditionRow &editionRow(Edition edition)
+{
+    for (const EditionRow &row : kEditionTable)
+        if (row.edition == edition)
+            return row;
+    return kEditionTable[0];
+}
+
+} // namespace
+
+std::string_view editionKey(Edition edition)
+{
+    return editionRow(edition).key;
+}
+
+std::optional<Edition> editionFromKey(std::string_view key)
+{
+    for (const EditionRow &row : kEditionTable)
+        if (row.key == key)
+            return row.edition;
+    return std::nullopt;
+}
+
+std::string_view editionName(Edition edition)
+{
+    return editionRow(edition).name;
+}
+
 Region regionOf(int n)
 {
     for (const RegionRow &row : kRegionTable)

@@ -28,7 +28,15 @@ struct Country {
 // The two maps of Africa: the design's, from 1993 to 2011, the default; and today's, with
 // South Sudan (54) apart from Sudan and Swaziland named Eswatini.
 enum class Edition { Africa1993, Today };
+constexpr std::array<Edition, 2> kEditions{Edition::Africa1993, Edition::Today};
 constexpr int kSouthSudan = 54;
+
+// An edition's name in files that outlive a run ("1993-2011", "today"), and back; nothing for
+// a name that is none.
+std::string_view editionKey(Edition edition);
+std::optional<Edition> editionFromKey(std::string_view key);
+// An edition's name as the menus and windows give it, in UTF-8: "Afrique d'aujourd'hui (54 pays)".
+std::string_view editionName(Edition edition);
 
 // n in 1..53 (1..54 in today's edition); the design's row by default.
 const Country &country(int n, Edition edition = Edition::Africa1993);

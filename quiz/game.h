@@ -12,6 +12,9 @@ namespace quiz {
 // review, or the countries of one region.
 enum class GameKind { Full = 0, Practice = 1, Review = 2, Region = 3 };
 
+// What a question asks of a country: where it is (the design's), and more to come.
+enum class QuestionKind { Countries = 0 };
+
 // How a question ended: found, answered on another dot, passed, or shown by "Voir".
 enum class Outcome { Right = 0, Wrong = 1, Passed = 2, Shown = 3 };
 

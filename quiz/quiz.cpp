@@ -21,11 +21,13 @@ std::uint64_t clockSeed()
 } // namespace
 
 Quiz::Quiz(Board &board, Edition edition, Region region)
-    : pays(kMaxCountry + 1), noms_montres(kMaxCountry + 1, false), board_(board), edition_(edition),
+    : board_(board), edition_(edition),
       region_(region), board_countries_(editionCountries(edition)), in_game_(kMaxCountry + 1, true),
       list_(board_countries_), colours_(kMaxCountry + 1, kWhite), seedSource_(clockSeed)
 {
-    ordre.assign(board_countries_.size() + 1, 0);
+    s_.pays.resize(kMaxCountry + 1);
+    s_.noms_montres.assign(kMaxCountry + 1, false);
+    s_.ordre.assign(board_countries_.size() + 1, 0);
 }
 
 void Quiz::setSeedSource(std::function<std::uint64_t()> source)
@@ -35,19 +37,19 @@ void Quiz::setSeedSource(std::function<std::uint64_t()> source)
 
 void Quiz::fillTexts()
 {
-    std::fill(pays.begin(), pays.end(), std::string());
+    std::fill(s_.pays.begin(), s_.pays.end(), std::string());
     for (int n : board_countries_)
-        pays[std::size_t(n)] = country(n, edition_).question;
+        s_.pays[std::size_t(n)] = country(n, edition_).question;
 }
 
 void Quiz::FormCreate()
 {
     fillTexts();
-    num_essai = 0;
+    s_.num_essai = 0;
     if (region_ != Region::All) {
         setArea(region_);
         list_ = regionCountries(region_, edition_);
-        ordre.assign(list_.size() + 1, 0);
+        s_.ordre.assign(list_.size() + 1, 0);
     }
 }
 
@@ -72,9 +74,9 @@ void Quiz::firstLook()
     setArea(region_);
     list_ = regionCountries(region_, edition_);
     raz();
-    rang = 0;
-    ordre.assign(list_.size() + 1, 0);
-    std::fill(noms_montres.begin(), noms_montres.end(), false);
+    s_.rang = 0;
+    s_.ordre.assign(list_.size() + 1, 0);
+    std::fill(s_.noms_montres.begin(), s_.noms_montres.end(), false);
     phase_ = Phase::NotStarted;
     missed_.clear();
     board_.setPracticeAvailable(false);
@@ -133,7 +135,7 @@ void Quiz::tell(Outcome outcome)
 std::string Quiz::questionLine(int c) const
 {
     // The two plural island states take "sont"; decided by number, not by text.
-    return (plural(c) ? "Où sont " : "Où est ") + pays[std::size_t(c)];
+    return (plural(c) ? "Où sont " : "Où est ") + s_.pays[std::size_t(c)];
 }
 
 void Quiz::Pays_Suivant()
@@ -141,45 +143,45 @@ void Quiz::Pays_Suivant()
     const int c = asked();
     if (listener_)
         listener_->questionPut(c);
-    board_.setCountryText(pays[std::size_t(c)]);
+    board_.setCountryText(s_.pays[std::size_t(c)]);
     board_.setQuestionLine(questionLine(c));
-    board_.setErrorCount(nbr_erreurs);
-    board_.setRightCount(nbr_reussites);
+    board_.setErrorCount(s_.nbr_erreurs);
+    board_.setRightCount(s_.nbr_reussites);
 }
 
 void Quiz::erreur()
 {
-    ++nbr_erreurs;
-    board_.setErrorCount(nbr_erreurs);
+    ++s_.nbr_erreurs;
+    board_.setErrorCount(s_.nbr_erreurs);
     const int c = asked();
     setColour(c, kRed);
-    noms_montres[std::size_t(c)] = true;
+    s_.noms_montres[std::size_t(c)] = true;
     montrer_les_noms();
 }
 
 void Quiz::raz()
 {
     board_.setRightCount(0);
-    nbr_reussites = 0;
+    s_.nbr_reussites = 0;
     for (int n : board_countries_)
         if (in_game_[std::size_t(n)])
             setColour(n, kWhite);
-    rang = 1;
-    nbr_erreurs = 0;
+    s_.rang = 1;
+    s_.nbr_erreurs = 0;
 }
 
 void Quiz::montrer_les_noms()
 {
     for (int n : board_countries_)
-        board_.setNameShown(n, noms_montres[std::size_t(n)]);
+        board_.setNameShown(n, s_.noms_montres[std::size_t(n)]);
 }
 
 void Quiz::si_faux()
 {
     erreur();
-    if (rang == 1)
+    if (s_.rang == 1)
         countGame("essai n°");
-    ++rang;
+    ++s_.rang;
     Pays_Suivant();
 }
 
@@ -204,16 +206,16 @@ void Quiz::drawOrder()
         while (slots[std::size_t(r) + 1] != free);
         slots[std::size_t(r) + 1] = a;
     }
-    ordre.assign(std::size_t(length) + 1, 0);
+    s_.ordre.assign(std::size_t(length) + 1, 0);
     for (int p = 1; p <= length; ++p)
-        ordre[std::size_t(p)] = list_[std::size_t(slots[std::size_t(p)] - 1)];
+        s_.ordre[std::size_t(p)] = list_[std::size_t(slots[std::size_t(p)] - 1)];
 }
 
 void Quiz::countGame(const char *prefix)
 {
     board_.setShowEnabled(false);
-    ++num_essai;
-    board_.setGameCount(prefix + std::to_string(num_essai));
+    ++s_.num_essai;
+    board_.setGameCount(prefix + std::to_string(s_.num_essai));
 }
 
 void Quiz::endGame()
@@ -268,15 +270,15 @@ void Quiz::startGame(const std::vector<int> &countries, GameKind kind)
 
     drawOrder();
     board_.setDotsEnabled(true);
-    std::fill(noms_montres.begin(), noms_montres.end(), false);
+    std::fill(s_.noms_montres.begin(), s_.noms_montres.end(), false);
     board_.setPassEnabled(true);
     montrer_les_noms();
     board_.setQuestionShown(true);
     board_.setShowEnabled(true);
 
     if (phase_ == Phase::NotStarted) {
-        nbr_erreurs = 0;
-        rang = 1;
+        s_.nbr_erreurs = 0;
+        s_.rang = 1;
         board_.setStartCaption(kRestart);
         board_.setCountryShown(true);
         Pays_Suivant();
@@ -302,15 +304,15 @@ void Quiz::spMouseUp(int k)
     if (k == c) {
         tell(Outcome::Right);
         setColour(c, kLime);
-        if (rang == 1)
+        if (s_.rang == 1)
             countGame("essai n°");
-        ++nbr_reussites;
-        board_.setRightCount(nbr_reussites);
+        ++s_.nbr_reussites;
+        board_.setRightCount(s_.nbr_reussites);
         if (lastPosition()) {
             finishGame();
-            rang = gameLength() + 1;
+            s_.rang = gameLength() + 1;
         } else {
-            ++rang;
+            ++s_.rang;
             Pays_Suivant();
         }
         return;
@@ -323,7 +325,7 @@ void Quiz::spMouseUp(int k)
         si_faux();
     } else {
         erreur();
-        if (rang == 1) // a game of one country: its only answer is also its first
+        if (s_.rang == 1) // a game of one country: its only answer is also its first
             countGame("essai n°");
         finishGame();
     }
@@ -334,10 +336,10 @@ void Quiz::boutonPasseClick()
     if (phase_ != Phase::Asking && phase_ != Phase::Showing)
         return;
     tell(Outcome::Passed);
-    if (phase_ == Phase::Asking && rang == 1)
+    if (phase_ == Phase::Asking && s_.rang == 1)
         countGame("essai n° "); // the pass is the game's first action
     if (!lastPosition()) {
-        ++rang;
+        ++s_.rang;
         Pays_Suivant();
     } else {
         board_.setShowEnabled(false);
@@ -348,7 +350,7 @@ void Quiz::boutonPasseClick()
 void Quiz::boutonVoirClick()
 {
     // "Voir" is offered until the first answer of a game, and throughout the show it begins.
-    if (!(phase_ == Phase::Showing || (phase_ == Phase::Asking && rang == 1)))
+    if (!(phase_ == Phase::Showing || (phase_ == Phase::Asking && s_.rang == 1)))
         return;
     tell(Outcome::Shown);
     board_.setDotsEnabled(false);
@@ -357,12 +359,12 @@ void Quiz::boutonVoirClick()
     board_.setCountryShown(true);
     if (lastPosition()) {
         board_.setCountryShown(false);
-        rang = gameLength() + 1;
+        s_.rang = gameLength() + 1;
         board_.setPassEnabled(false);
         board_.setShowEnabled(false);
         endGame();
     } else {
-        ++rang;
+        ++s_.rang;
         Pays_Suivant();
         phase_ = Phase::Showing;
     }

@@ -22,6 +22,18 @@ enum class Phase {
     Finished,   // the last country of the game is handled; only a start goes on
 };
 
+// The state of the run, under the names the rules have always given it. pays and noms_montres
+// are indexed by country number, ordre by position (entry 0 unused in both).
+struct State {
+    std::vector<std::string> pays;
+    std::vector<std::int32_t> ordre;
+    std::vector<bool> noms_montres;
+    std::int32_t rang = 0;
+    std::int32_t nbr_erreurs = 0;
+    std::int32_t num_essai = 0;
+    std::int32_t nbr_reussites = 0;
+};
+
 class Quiz {
 public:
     // The board's countries are the edition's: every dot the window shows. The start button
@@ -73,13 +85,6 @@ public:
     // The line the board shows once the game is over.
     static constexpr std::string_view kOver = "Le jeu est terminé.";
 
-    // Board operations.
-    void Pays_Suivant();
-    void erreur();
-    void raz();
-    void montrer_les_noms();
-    void si_faux();
-
     Phase phase() const { return phase_; }
     // The countries of the game being played, in country-number order as they were handed in.
     const std::vector<int> &gameCountries() const { return list_; }
@@ -93,17 +98,17 @@ public:
     // Where each new order's seed comes from; the clock unless a test replays a game.
     void setSeedSource(std::function<std::uint64_t()> source);
 
-    // State of the run. pays and noms_montres are indexed by country number, ordre by position
-    // (entry 0 unused in both).
-    std::vector<std::string> pays;
-    std::vector<std::int32_t> ordre;
-    std::vector<bool> noms_montres;
-    std::int32_t rang = 0;
-    std::int32_t nbr_erreurs = 0;
-    std::int32_t num_essai = 0;
-    std::int32_t nbr_reussites = 0;
+    // The state, read-only: only the rules' own steps change it.
+    const State &state() const { return s_; }
 
 private:
+    // Board operations.
+    void Pays_Suivant();
+    void erreur();
+    void raz();
+    void montrer_les_noms();
+    void si_faux();
+
     void drawOrder();
     void setColour(int country, Rgb colour);
     void finishGame();
@@ -112,12 +117,13 @@ private:
     bool onBoard(int country) const;
     void setArea(Region region);
     void firstLook();
-    int asked() const { return ordre[std::size_t(rang)]; }
-    bool lastPosition() const { return rang == gameLength(); }
+    int asked() const { return s_.ordre[std::size_t(s_.rang)]; }
+    bool lastPosition() const { return s_.rang == gameLength(); }
 
     void fillTexts();
     void tell(Outcome outcome);
 
+    State s_;
     Board &board_;
     Edition edition_;
     Region region_;

@@ -83,14 +83,15 @@ const char *const kFillTotals = "INSERT INTO totals (edition, played, finished, 
 
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
-QString editionKey(quiz::Edition e)
+QString editionText(quiz::Edition e)
 {
-    return e == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
+    const std::string_view key = quiz::editionKey(e);
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
 quiz::Edition editionOf(const QString &key)
 {
-    return key == QLatin1String("today") ? quiz::Edition::Today : quiz::Edition::Africa1993;
+    return quiz::editionFromKey(key.toStdString()).value_or(quiz::Edition::Africa1993);
 }
 
 QString kindKey(quiz::GameKind k)
@@ -572,7 +573,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (ok && newGame) {
             q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length) VALUES (?, ?, ?, ?)"));
             q.addBindValue(game_->started);
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(kindKey(game_->kind));
             q.addBindValue(game_->length);
             ok = step(q.exec());
@@ -581,7 +582,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
             if (ok) {
                 q.prepare(QStringLiteral("INSERT INTO totals (edition, played) VALUES (?, 1)"
                                          " ON CONFLICT (edition) DO UPDATE SET played = played + 1"));
-                q.addBindValue(editionKey(game_->edition));
+                q.addBindValue(editionText(game_->edition));
                 ok = step(q.exec());
             }
         }
@@ -589,7 +590,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (ok) {
             q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms)"
                                      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionKey(game_->edition)),
+            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionText(game_->edition)),
                                       QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
                                       QVariant(std::max<qint64>(thinkMs, 0))})
                 q.addBindValue(v);
@@ -599,7 +600,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         int box = 0;
         if (ok) {
             q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND country = ?"));
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(country);
             ok = step(q.exec());
             if (ok && q.next())
@@ -609,7 +610,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
             q.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last, asked, rights) VALUES (?, ?, ?, ?, 1, ?)"
                                      " ON CONFLICT (edition, country) DO UPDATE SET box = excluded.box, last = excluded.last,"
                                      " asked = asked + 1, rights = rights + excluded.rights"));
-            q.addBindValue(editionKey(game_->edition));
+            q.addBindValue(editionText(game_->edition));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
@@ -684,7 +685,7 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
         by[n].country = n;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ?"));
-    q.addBindValue(editionKey(edition));
+    q.addBindValue(editionText(edition));
     const quiz::review::LocalTime today = localTime(now);
     if (q.exec()) {
         while (q.next()) {

@@ -8,6 +8,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "countries.h"
+#include "gamesession.h"
+#include "maps.h"
+#include "popupmenu.h"
 #include "script.h"
 
 #include "settingsfile.h"
@@ -102,7 +105,7 @@ struct Windows {
 
     Windows()
     {
-        form1->game().setSeedSource(nextSeed);
+        form1->session().setSeedSource(nextSeed);
         form1->show();
         form1->activateWindow();
         if (!QTest::qWaitForWindowActive(form1.get()))
@@ -110,11 +113,11 @@ struct Windows {
     }
 
     TForm1 &f() { return *form1; }
-    quiz::Quiz &game() { return form1->game(); }
+    const quiz::Quiz &game() { return form1->game(); }
     QWindow *win() { return form1->windowHandle(); }
 
     // Country asked now.
-    int asked() { return game().ordre[std::size_t(game().rang)]; }
+    int asked() { return game().state().ordre[std::size_t(game().state().rang)]; }
 
     void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(win(), b, {}, p); }
     void clickDot(int n, Qt::MouseButton b = Qt::LeftButton)
@@ -176,23 +179,23 @@ struct Windows {
     // What the rules promise after every step; returns an empty string when all hold.
     QString broken()
     {
-        quiz::Quiz &g = game();
-        if (dotsOf(QColor(0, 255, 0)) != g.nbr_reussites)
-            return QStringLiteral("lime dots %1 != nbr_reussites %2").arg(dotsOf(QColor(0, 255, 0))).arg(g.nbr_reussites);
-        if (dotsOf(Qt::red) != g.nbr_erreurs)
-            return QStringLiteral("red dots %1 != nbr_erreurs %2").arg(dotsOf(Qt::red)).arg(g.nbr_erreurs);
-        if (g.rang < 0 || g.rang > g.gameLength() + 1)
-            return QStringLiteral("rang %1 out of range").arg(g.rang);
+        const quiz::Quiz &g = game();
+        if (dotsOf(QColor(0, 255, 0)) != g.state().nbr_reussites)
+            return QStringLiteral("lime dots %1 != nbr_reussites %2").arg(dotsOf(QColor(0, 255, 0))).arg(g.state().nbr_reussites);
+        if (dotsOf(Qt::red) != g.state().nbr_erreurs)
+            return QStringLiteral("red dots %1 != nbr_erreurs %2").arg(dotsOf(Qt::red)).arg(g.state().nbr_erreurs);
+        if (g.state().rang < 0 || g.state().rang > g.gameLength() + 1)
+            return QStringLiteral("rang %1 out of range").arg(g.state().rang);
         const bool started = form1->re_commencer->text() != QStringLiteral("&Commencer");
         if (!started)
             return {};
-        const std::set<int> seen(g.ordre.begin() + 1, g.ordre.end());
+        const std::set<int> seen(g.state().ordre.begin() + 1, g.state().ordre.end());
         const auto &list = g.gameCountries();
-        if (g.ordre.size() != list.size() + 1 || seen != std::set<int>(list.begin(), list.end()))
+        if (g.state().ordre.size() != list.size() + 1 || seen != std::set<int>(list.begin(), list.end()))
             return QStringLiteral("ordre is not a permutation of the game's countries");
         for (int n : game().boardCountries()) {
             const bool red = dot(n)->brushColor() == Qt::red;
-            if (g.noms_montres[std::size_t(n)] != red)
+            if (g.state().noms_montres[std::size_t(n)] != red)
                 return QStringLiteral("noms_montres[%1] != dot red").arg(n);
             if (name(n)->isVisible() != red)
                 return QStringLiteral("name %1 shown != dot red").arg(n);
@@ -256,8 +259,8 @@ struct GameSnapshot {
     QString question;
 
     explicit GameSnapshot(Windows &w)
-        : ordre(w.game().ordre), rang(w.game().rang), errors(w.game().nbr_erreurs),
-          rights(w.game().nbr_reussites), question(w.f().question->caption())
+        : ordre(w.game().state().ordre), rang(w.game().state().rang), errors(w.game().state().nbr_erreurs),
+          rights(w.game().state().nbr_reussites), question(w.f().question->caption())
     {
     }
     bool operator==(const GameSnapshot &) const = default;

@@ -133,7 +133,7 @@ void TestAbout::showAndHide()
 
     // Modeless: the main window still plays while the About window is open.
     w.press(w.f().re_commencer);
-    QCOMPARE(int(w.game().rang), 1);
+    QCOMPARE(int(w.game().state().rang), 1);
 
     w.a().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.a()));
@@ -172,7 +172,7 @@ void TestAbout::keysThatDoNothing()
         w.aboutKey(k);
     QVERIFY(w.a().isVisible());
     QVERIFY(w.f().isVisible());
-    QCOMPARE(int(w.game().rang), 0);
+    QCOMPARE(int(w.game().state().rang), 0);
     QCOMPARE(opened.calls.size(), 0); // F1 belongs to the main window
 }
 

@@ -149,10 +149,10 @@ void TestAccessible::windowsAndControls()
     QCOMPARE(w.game().phase(), quiz::Phase::NotStarted);
     press(f.re_commencer);
     press(f.boutonVoir);
-    QCOMPARE(w.game().nbr_erreurs, 1);
+    QCOMPARE(w.game().state().nbr_erreurs, 1);
     press(f.re_commencer);
     QCOMPARE(w.game().phase(), quiz::Phase::Asking);
-    QCOMPARE(w.game().nbr_erreurs, 0);
+    QCOMPARE(w.game().state().nbr_erreurs, 0);
     QCOMPARE(nameOf(f.re_commencer), QStringLiteral("Recommencer"));
     // The names hidden by the start say nothing any more, and say so.
     QVERIFY(nameOf(w.name(1)).isEmpty());
@@ -195,7 +195,7 @@ void TestAccessible::dotsInEveryPhase()
     QFETCH(QString, script);
     QFETCH(quiz::Edition, edition);
     Windows w;
-    w.f().setEdition(edition);
+    w.f().session().setEdition(edition);
     if (script.startsWith(QLatin1String("region "))) {
         w.f().Region1->entry(quiz::Region::West)->trigger(); // the others grey, out of play
         script.remove(0, 7);
@@ -227,7 +227,7 @@ void TestAccessible::dotsInEveryPhase()
                  dot->isEnabled() || g.phase() != quiz::Phase::Asking ? QString() : QStringLiteral("Hors de la région"));
         // A country found is the player's: its dot names it, though its label stays hidden.
         if (!w.name(n)->isVisible() && dot->brushColor() != lime)
-            hidden << caption << QString::fromStdString(g.pays[std::size_t(n)]);
+            hidden << caption << QString::fromStdString(g.state().pays[std::size_t(n)]);
     }
     // A hidden name: on no object shown, the question line and the country's text beside
     // "Voir" (which the board shows as well) apart.
@@ -279,7 +279,7 @@ void TestAccessible::questionAnnounced()
     heard.clear();
     const int c = w.asked();
     press(w.dot(c));
-    QCOMPARE(w.game().nbr_reussites, 3);
+    QCOMPARE(w.game().state().nbr_reussites, 3);
     QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
         return h.object == w.dot(c) && h.type == QAccessible::NameChanged && h.name.endsWith(QStringLiteral(", bonne réponse"));
     }));
@@ -298,7 +298,7 @@ void TestAccessible::gameSpoken()
     QCOMPARE(of(f.announcer->notice())->role(), QAccessible::StatusBar);
     QVERIFY(f.announcer->notice()->geometry().isEmpty()); // nothing shows on the board
     auto question = [&] { return QString::fromStdString(g.questionLine(w.asked())); };
-    auto text = [&](int n) { return QString::fromStdString(g.pays[std::size_t(n)]).chopped(2); };
+    auto text = [&](int n) { return QString::fromStdString(g.state().pays[std::size_t(n)]).chopped(2); };
     // What the notice said after a step: each step shows it once, with the whole news.
     auto shownSince = [&] {
         QStringList shown;
@@ -315,7 +315,7 @@ void TestAccessible::gameSpoken()
         return shownSince();
     };
     auto score = [&] {
-        return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.").arg(g.nbr_erreurs).arg(g.nbr_reussites);
+        return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.").arg(g.state().nbr_erreurs).arg(g.state().nbr_reussites);
     };
 
     QString news = said(QStringLiteral("start"));

@@ -82,7 +82,7 @@ int play(quint32 seed, int answers)
     TForm1 form;
     TForm2 about;
     QRandomGenerator rng(seed);
-    form.game().setSeedSource([&rng] { return rng.generate64(); });
+    form.session().setSeedSource([&rng] { return rng.generate64(); });
     int kept = 0;
     QObject::connect(form.learning, &Learning::answerKept, [&kept](qint64 id, int country, quiz::Outcome outcome) {
         static const char *const names[] = {"right", "wrong", "passed", "shown"};
@@ -96,12 +96,12 @@ int play(quint32 seed, int answers)
     std::fflush(stdout);
     QWindow *win = form.windowHandle();
     while (answers == 0 || kept < answers) {
-        quiz::Quiz &g = form.game();
+        const quiz::Quiz &g = form.game();
         if (g.phase() != quiz::Phase::Asking && g.phase() != quiz::Phase::Showing) {
             QTest::mouseClick(win, Qt::LeftButton, {}, form.re_commencer->geometry().center());
             continue;
         }
-        const int asked = g.ordre[std::size_t(g.rang)];
+        const int asked = g.state().ordre[std::size_t(g.state().rang)];
         const int roll = int(rng.bounded(10));
         if (roll < 6)
             QTest::mouseClick(win, Qt::LeftButton, {}, harness::dotCentre(asked));

@@ -125,7 +125,7 @@ void TestDesktop::clickWithoutDrag()
     QVERIFY(w.f().PopupMenu1->isVisible());
     w.f().PopupMenu1->hide();
     run(w, "right");
-    QCOMPARE(w.game().nbr_reussites, 1);
+    QCOMPARE(w.game().state().nbr_reussites, 1);
 }
 
 void TestDesktop::nothingHappensDuringADrag()
@@ -152,7 +152,7 @@ void TestDesktop::nothingHappensDuringADrag()
 
     // The drag is over: the next click on the dot answers.
     w.clickDot(asked);
-    QCOMPARE(w.game().nbr_reussites, 1);
+    QCOMPARE(w.game().state().nbr_reussites, 1);
     QCOMPARE(mover.requests.size(), 1);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 QImage mapOf(Edition e)
 {
-    return QImage(TForm1::mapFile(e).path).convertToFormat(QImage::Format_RGB32);
+    return QImage(maps::file(e).path).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage shownMap(Windows &w)
@@ -142,12 +142,12 @@ void TestEditions::switchFromEveryState()
         s.replace(QStringLiteral("*52"), QStringLiteral("*53")).replace(QStringLiteral("*51"), QStringLiteral("*52"));
     run(w, s);
     const QString essai = w.f().essai->caption();
-    const int games = w.game().num_essai;
+    const int games = w.game().state().num_essai;
     const Edition to = fromToday ? Edition::Africa1993 : Edition::Today;
     choose(w, fromToday ? w.f().Afrique1993 : w.f().AfriqueToday);
     expectNotStarted(w, to);
     QCOMPARE(w.f().essai->caption(), essai);
-    QCOMPARE(int(w.game().num_essai), games);
+    QCOMPARE(int(w.game().state().num_essai), games);
     // And a game of the new edition starts as the first one does.
     run(w, QStringLiteral("start"));
     QCOMPARE(w.game().gameLength(), to == Edition::Today ? 54 : 53);
@@ -209,7 +209,7 @@ void TestEditions::todaysGame()
     QCOMPARE(w.name(54)->font(), w.name(14)->font());
     run(w, QStringLiteral("start right*54"));
     QCOMPARE(w.f().question->caption(), QStringLiteral("Le jeu est terminé."));
-    QCOMPARE(int(w.game().rang), 55);
+    QCOMPARE(int(w.game().state().rang), 55);
     QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("54"));
     QCOMPARE(w.dotsOf(QColor(0, 255, 0)), 54);
 }

@@ -113,7 +113,7 @@ void TestKeyboard::everyDotReachable()
     QFETCH(quiz::Edition, edition);
     QFETCH(quiz::Region, region);
     Windows w;
-    w.f().setEdition(edition);
+    w.f().session().setEdition(edition);
     w.f().Region1->entry(region)->trigger();
     const QVector<TShape *> dots = w.f().keys()->candidates();
     QCOMPARE(dots.size(), int(quiz::regionCountries(region, edition).size()));
@@ -145,11 +145,11 @@ void TestKeyboard::wholeGameByKeys()
             w.key(Qt::Key(key));
         QCOMPARE(focusedDot(w), w.dot(w.asked()));
         w.key(i % 2 ? Qt::Key_Return : Qt::Key_Space);
-        QCOMPARE(w.game().nbr_reussites, i);
+        QCOMPARE(w.game().state().nbr_reussites, i);
         QVERIFY(w.broken().isEmpty());
     }
     QCOMPARE(w.game().phase(), quiz::Phase::Finished);
-    QCOMPARE(w.game().nbr_erreurs, 0);
+    QCOMPARE(w.game().state().nbr_erreurs, 0);
     QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("53"));
     QCOMPARE(mouse.count, 0);
     // The game over, the ring goes and no dot keeps the focus; "c" starts again.
@@ -157,7 +157,7 @@ void TestKeyboard::wholeGameByKeys()
     QVERIFY(!focusedDot(w));
     w.key(Qt::Key_C);
     QVERIFY(focusedDot(w));
-    QCOMPARE(w.game().rang, 1);
+    QCOMPARE(w.game().state().rang, 1);
 }
 
 // After a start, a pass, an answer, the focus is on the map; Tab and Shift+Tab go round the
@@ -201,24 +201,24 @@ void TestKeyboard::focusAndTabChain()
     QVERIFY(f.keys()->ring()->isVisible());
 
     // A pass by its letter, from the map: the next question, the focus stays on the map.
-    const int rang = w.game().rang;
+    const int rang = w.game().state().rang;
     w.key(Qt::Key_P);
-    QCOMPARE(w.game().rang, rang + 1);
+    QCOMPARE(w.game().state().rang, rang + 1);
     QCOMPARE(focusedDot(w), moved);
     // A pass by the button itself, then the focus back on the map.
     f.boutonPasse->setFocus();
     w.key(Qt::Key_Space);
-    QCOMPARE(w.game().rang, rang + 2);
+    QCOMPARE(w.game().state().rang, rang + 2);
     QCOMPARE(focusedDot(w), moved);
     // A wrong answer by Enter also brings the next question, the ring where it was.
     if (w.asked() == w.f().countryOf(moved))
         w.key(Qt::Key_P);
     w.key(Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(w.game().nbr_erreurs, 1);
+    QCOMPARE(w.game().state().nbr_erreurs, 1);
     QCOMPARE(focusedDot(w), moved);
     // An answer by mouse: the focus stays on the map.
     w.clickDot(w.asked());
-    QCOMPARE(w.game().nbr_reussites, 1);
+    QCOMPARE(w.game().state().nbr_reussites, 1);
     QCOMPARE(focusedDot(w), moved);
 
     // "Voir" is not offered any more; a restart and "v" at the first question: the show takes

@@ -56,7 +56,7 @@ void TestLanguageFit::namesFit()
     QFETCH(Language, language);
     QFETCH(Edition, edition);
     harness::Windows w;
-    w.f().setEdition(edition);
+    w.f().session().setEdition(edition);
     const std::map<int, QRect> french = boxes(w.f(), edition, Language::French);
     const std::map<int, QRect> translated = boxes(w.f(), edition, language);
     const QRect window = w.f().rect();

@@ -244,7 +244,7 @@ void TestMainWindow::mapPicture()
     const QString missing = QStringLiteral(":/assets/no-such-picture.png");
     std::optional<toolkit::PicturePreload> preload;
     if (decodedAhead)
-        preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, TForm1::mapFile()});
+        preload.emplace(QList<toolkit::PictureFile>{{missing, "png"}, maps::file()});
     Windows w;
     QCOMPARE(w.f().Image1->geometry(), QRect(0, 0, 597, 548));
     QCOMPARE(w.f().Image1->picture().convertToFormat(QImage::Format_RGB32),
@@ -278,15 +278,15 @@ void TestMainWindow::picturesForEveryRatio()
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QFETCH(qreal, pixelRatio);
-    QCOMPARE(TForm1::mapFile(quiz::Edition::Africa1993, ratio).path, file);
-    const QImage map = toolkit::loadPicture(TForm1::mapPictures(), ratio, {597, 548});
+    QCOMPARE(maps::file(quiz::Edition::Africa1993, ratio).path, file);
+    const QImage map = toolkit::loadPicture(maps::pictures(), ratio, {597, 548});
     QCOMPARE(map.size(), size);
     QCOMPARE(map.devicePixelRatio(), pixelRatio);
     QCOMPARE(map.deviceIndependentSize().toSize(), QSize(597, 548));
     // Inside a country the smooth scaling keeps its fill: the Democratic Republic of the Congo.
     const QPoint inside = QPointF(QPointF(395, 321) * pixelRatio).toPoint();
     QCOMPARE(map.pixel(inside) & 0xFFFFFF, QImage(file).pixel(QPoint(395, 321) * toolkit::pictureScale(ratio)) & 0xFFFFFF);
-    QCOMPARE(TForm1::mapFile(quiz::Edition::Today, ratio).path, QString(file).replace(QLatin1String("map"), QLatin1String("map-today")));
+    QCOMPARE(maps::file(quiz::Edition::Today, ratio).path, QString(file).replace(QLatin1String("map"), QLatin1String("map-today")));
 }
 
 void TestMainWindow::picturePreloadEnds()
@@ -375,14 +375,14 @@ void TestMainWindow::delivery()
     Windows w;
     toState(w, state);
     const quiz::Quiz &g = w.game();
-    const int before = state == QLatin1String("new") ? g.rang : g.nbr_erreurs + g.nbr_reussites;
+    const int before = state == QLatin1String("new") ? g.state().rang : g.state().nbr_erreurs + g.state().nbr_reussites;
     const QString caption = w.f().question->caption();
 
     PressWatcher watcher;
     w.click(at, button);
     QVERIFY(watcher.receiver);
     QTEST(watcher.receiver->objectName(), "receiver");
-    const int after = state == QLatin1String("new") ? g.rang : g.nbr_erreurs + g.nbr_reussites;
+    const int after = state == QLatin1String("new") ? g.state().rang : g.state().nbr_erreurs + g.state().nbr_reussites;
     QTEST(after != before, "answered");
     QTEST(w.f().PopupMenu1->isVisible(), "popup");
     if (w.f().PopupMenu1->isVisible())
@@ -399,11 +399,11 @@ void TestMainWindow::leftPressHoldsTheDot()
     Windows w;
     w.press(w.f().re_commencer);
     const int c = w.asked();
-    const int other = w.game().ordre[2];
+    const int other = w.game().state().ordre[2];
     QTest::mousePress(w.win(), Qt::LeftButton, {}, harness::dotCentre(c));
     QTest::mouseRelease(w.win(), Qt::LeftButton, {}, harness::dotCentre(other));
     QCOMPARE(w.dot(c)->brushColor(), QColor(0, 255, 0));
-    QCOMPARE(int(w.game().nbr_erreurs), 0);
+    QCOMPARE(int(w.game().state().nbr_erreurs), 0);
     // Pressed on a dot, released on the map: still the dot's answer.
     const int next = w.asked();
     QTest::mousePress(w.win(), Qt::LeftButton, {}, harness::dotCentre(next));
@@ -412,7 +412,7 @@ void TestMainWindow::leftPressHoldsTheDot()
     // Pressed on the map, released on a dot: the map keeps the mouse, nothing happens.
     QTest::mousePress(w.win(), Qt::LeftButton, {}, QPoint(300, 400));
     QTest::mouseRelease(w.win(), Qt::LeftButton, {}, harness::dotCentre(w.asked()));
-    QCOMPARE(int(w.game().nbr_reussites), 2);
+    QCOMPARE(int(w.game().state().nbr_reussites), 2);
 }
 
 void TestMainWindow::otherButtonsGoToThePointer()
@@ -427,7 +427,7 @@ void TestMainWindow::otherButtonsGoToThePointer()
     QTest::mousePress(w.win(), Qt::RightButton, {}, harness::dotCentre(next));
     QTest::mouseRelease(w.win(), Qt::RightButton, {}, QPoint(300, 400));
     QCOMPARE(w.dot(next)->brushColor(), QColor(Qt::white));
-    QCOMPARE(int(w.game().nbr_reussites) + int(w.game().nbr_erreurs), 1);
+    QCOMPARE(int(w.game().state().nbr_reussites) + int(w.game().state().nbr_erreurs), 1);
     QVERIFY(w.f().PopupMenu1->isVisible());
     w.f().PopupMenu1->hide();
 }
@@ -509,8 +509,8 @@ void TestMainWindow::keys()
     } else {
         w.f().findChild<QWidget *>(focus)->setFocus();
     }
-    const auto orderBefore = w.game().ordre;
-    const int rangBefore = w.game().rang;
+    const auto orderBefore = w.game().state().ordre;
+    const int rangBefore = w.game().state().rang;
 
     w.key(key, mods);
 
@@ -520,12 +520,12 @@ void TestMainWindow::keys()
         effect = QStringLiteral("close");
     else if (!opened.calls.isEmpty())
         effect = QStringLiteral("help");
-    else if (rangBefore == 0 && g.rang == 1)
+    else if (rangBefore == 0 && g.state().rang == 1)
         effect = QStringLiteral("start");
-    else if (g.rang == 1 && g.ordre != orderBefore)
+    else if (g.state().rang == 1 && g.state().ordre != orderBefore)
         effect = QStringLiteral("restart");
-    else if (rangBefore == 1 && g.rang == 2)
-        effect = g.nbr_erreurs == 1 ? QStringLiteral("show") : QStringLiteral("pass");
+    else if (rangBefore == 1 && g.state().rang == 2)
+        effect = g.state().nbr_erreurs == 1 ? QStringLiteral("show") : QStringLiteral("pass");
     QTEST(effect, "effect");
     if (effect == QLatin1String("help")) {
         QCOMPARE(opened.calls.size(), 1);
@@ -739,7 +739,7 @@ void TestMainWindow::webAddress()
     QCOMPARE(opened.calls[0].owner, static_cast<QWidget *>(&w.f()));
     QCOMPARE(QString::fromLatin1(adresse_web), w.f().Label4->caption());
     QVERIFY(harness::GameSnapshot(w) == before);
-    QCOMPARE(int(w.game().nbr_reussites), 1);
+    QCOMPARE(int(w.game().state().nbr_reussites), 1);
 }
 
 // The real opener, stopped at the last step inside the process: Qt's handler of each scheme.

@@ -57,7 +57,7 @@ void TestNames::drawnWhole()
 {
     QFETCH(bool, today);
     harness::Windows w;
-    w.f().setEdition(today ? quiz::Edition::Today : quiz::Edition::Africa1993);
+    w.f().session().setEdition(today ? quiz::Edition::Today : quiz::Edition::Africa1993);
     harness::settle();
     const qreal scale = w.f().devicePixelRatioF();
     int accents = 0;

@@ -15,7 +15,7 @@ const QColor kLime(0, 255, 0);
 QString expectedLine(int c, const quiz::Quiz &g)
 {
     const char *verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
-    return QString::fromUtf8(verb) + QString::fromStdString(g.pays[std::size_t(c)]);
+    return QString::fromUtf8(verb) + QString::fromStdString(g.state().pays[std::size_t(c)]);
 }
 
 } // namespace
@@ -43,17 +43,17 @@ void TestQuiz::startUp()
 {
     Windows w;
     const quiz::Quiz &g = w.game();
-    QCOMPARE(g.pays[1], std::string("le Niger ?"));
-    QCOMPARE(g.pays[2], std::string("le Botswana ?"));
-    QCOMPARE(g.pays[18], std::string("la Libye ?"));
-    QCOMPARE(g.pays[13], std::string("la République démocratique du Congo ?"));
-    QCOMPARE(g.pays[53], std::string("le Cap-Vert ?"));
-    QCOMPARE(g.num_essai, 0);
-    QCOMPARE(g.rang, 0);
-    QCOMPARE(g.nbr_erreurs, 0);
-    QCOMPARE(g.nbr_reussites, 0);
+    QCOMPARE(g.state().pays[1], std::string("le Niger ?"));
+    QCOMPARE(g.state().pays[2], std::string("le Botswana ?"));
+    QCOMPARE(g.state().pays[18], std::string("la Libye ?"));
+    QCOMPARE(g.state().pays[13], std::string("la République démocratique du Congo ?"));
+    QCOMPARE(g.state().pays[53], std::string("le Cap-Vert ?"));
+    QCOMPARE(g.state().num_essai, 0);
+    QCOMPARE(g.state().rang, 0);
+    QCOMPARE(g.state().nbr_erreurs, 0);
+    QCOMPARE(g.state().nbr_reussites, 0);
     for (int n = 1; n <= quiz::kCountryCount; ++n) {
-        QCOMPARE(g.ordre[std::size_t(n)], 0);
+        QCOMPARE(g.state().ordre[std::size_t(n)], 0);
         QVERIFY(w.name(n)->isVisible());
         QVERIFY(w.dot(n)->isEnabled());
         QCOMPARE(w.dot(n)->brushColor(), QColor(Qt::white));
@@ -80,9 +80,9 @@ void TestQuiz::transitions()
 
     TForm1 &f = w.f();
     const quiz::Quiz &g = w.game();
-    QTEST(int(g.rang), "rang");
-    QTEST(int(g.nbr_erreurs), "errors");
-    QTEST(int(g.nbr_reussites), "rights");
+    QTEST(int(g.state().rang), "rang");
+    QTEST(int(g.state().nbr_erreurs), "errors");
+    QTEST(int(g.state().nbr_reussites), "rights");
     QTEST(f.essai->caption(), "essai");
     QFETCH(bool, dotsOn);
     QCOMPARE(w.enabledDots(), dotsOn ? quiz::kCountryCount : 0);
@@ -95,13 +95,13 @@ void TestQuiz::transitions()
                            static_cast<QWidget *>(f.messagereussi), static_cast<QWidget *>(f.Nbrreussi)})
         QCOMPARE(score->isVisible(), started);
     if (started) {
-        QCOMPARE(f.Nbrerreur->caption(), QString::number(g.nbr_erreurs));
-        QCOMPARE(f.Nbrreussi->caption(), QString::number(g.nbr_reussites));
+        QCOMPARE(f.Nbrerreur->caption(), QString::number(g.state().nbr_erreurs));
+        QCOMPARE(f.Nbrreussi->caption(), QString::number(g.state().nbr_reussites));
     }
 
     QFETCH(QString, question);
     QFETCH(QString, paysAVoir);
-    const int c = g.rang <= quiz::kCountryCount ? g.ordre[std::size_t(g.rang)] : 0;
+    const int c = g.state().rang <= quiz::kCountryCount ? g.state().ordre[std::size_t(g.state().rang)] : 0;
     QCOMPARE(f.question->isVisible(), question != QLatin1String("hidden"));
     QCOMPARE(f.Label1->isVisible(), question != QLatin1String("hidden"));
     if (question == QLatin1String("ask"))
@@ -110,7 +110,7 @@ void TestQuiz::transitions()
         QCOMPARE(f.question->caption(), question);
     QCOMPARE(f.pays_a_voir->isVisible(), paysAVoir != QLatin1String("hidden"));
     if (paysAVoir == QLatin1String("ask"))
-        QCOMPARE(f.pays_a_voir->caption(), QString::fromStdString(g.pays[std::size_t(c)]));
+        QCOMPARE(f.pays_a_voir->caption(), QString::fromStdString(g.state().pays[std::size_t(c)]));
     else if (paysAVoir != QLatin1String("hidden"))
         QCOMPARE(f.pays_a_voir->caption(), paysAVoir);
 
@@ -141,7 +141,7 @@ void TestQuiz::questionLine()
     while (w.asked() != country)
         run(w, QStringLiteral("pass"));
     QTEST(w.f().question->caption(), "line");
-    QCOMPARE(w.f().pays_a_voir->caption(), QString::fromStdString(w.game().pays[std::size_t(country)]));
+    QCOMPARE(w.f().pays_a_voir->caption(), QString::fromStdString(w.game().state().pays[std::size_t(country)]));
 }
 
 void TestQuiz::wholeGames_data()
@@ -165,18 +165,18 @@ void TestQuiz::wholeGames()
     QFETCH(QString, script);
     Windows w;
     run(w, script);
-    QTEST(int(w.game().rang), "rang");
-    QTEST(int(w.game().nbr_erreurs), "errors");
-    QTEST(int(w.game().nbr_reussites), "rights");
+    QTEST(int(w.game().state().rang), "rang");
+    QTEST(int(w.game().state().nbr_erreurs), "errors");
+    QTEST(int(w.game().state().nbr_reussites), "rights");
     QTEST(w.shownNames(), "names");
     QCOMPARE(w.enabledDots(), 0);
     QVERIFY(!w.f().boutonPasse->isEnabled());
     QVERIFY(!w.f().boutonVoir->isEnabled());
     // A finished game takes no more answers.
-    const int errors = w.game().nbr_erreurs;
+    const int errors = w.game().state().nbr_erreurs;
     for (int n = 1; n <= quiz::kCountryCount; ++n)
         w.clickDot(n);
-    QCOMPARE(int(w.game().nbr_erreurs), errors);
+    QCOMPARE(int(w.game().state().nbr_erreurs), errors);
     QVERIFY(w.broken().isEmpty());
 }
 
@@ -184,21 +184,21 @@ void TestQuiz::wrongDotStaysWhiteAndAnswersLater()
 {
     Windows w;
     run(w, QStringLiteral("start"));
-    const int later = w.game().ordre[5];
+    const int later = w.game().state().ordre[5];
     w.clickDot(later);
     QCOMPARE(w.dot(later)->brushColor(), QColor(Qt::white));
     QVERIFY(w.dot(later)->isEnabled());
     QCOMPARE(w.dotsOf(Qt::red), 1);
-    QVERIFY(w.name(w.game().ordre[1])->isVisible());
+    QVERIFY(w.name(w.game().state().ordre[1])->isVisible());
     run(w, QStringLiteral("pass*3"));
     QCOMPARE(w.asked(), later);
     w.clickDot(later);
     QCOMPARE(w.dot(later)->brushColor(), kLime);
-    QCOMPARE(int(w.game().nbr_reussites), 1);
+    QCOMPARE(int(w.game().state().nbr_reussites), 1);
     // A passed country's white dot is a wrong answer for another country.
-    const int passed = w.game().ordre[2];
+    const int passed = w.game().state().ordre[2];
     w.clickDot(passed);
-    QCOMPARE(int(w.game().nbr_erreurs), 2);
+    QCOMPARE(int(w.game().state().nbr_erreurs), 2);
     QCOMPARE(w.dot(passed)->brushColor(), QColor(Qt::white));
 }
 
@@ -206,11 +206,11 @@ void TestQuiz::gameCounter()
 {
     Windows w;
     run(w, QStringLiteral("start start start"));
-    QCOMPARE(int(w.game().num_essai), 0);
+    QCOMPARE(int(w.game().state().num_essai), 0);
     run(w, QStringLiteral("right"));
     QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n°1"));
     run(w, QStringLiteral("start show*3 pass start show*53 start"));
-    QCOMPARE(int(w.game().num_essai), 1); // games begun with "Voir" are never counted
+    QCOMPARE(int(w.game().state().num_essai), 1); // games begun with "Voir" are never counted
     run(w, QStringLiteral("pass"));
     QCOMPARE(w.f().essai->caption(), QStringLiteral("essai n° 2"));
     run(w, QStringLiteral("start wrong"));
@@ -235,8 +235,8 @@ void TestQuiz::anyButtonReleaseAnswers()
         w.clickDot(c, button);
         QCOMPARE(w.dot(c)->brushColor(), kLime);
     }
-    QCOMPARE(int(w.game().nbr_reussites), 3);
-    QCOMPARE(int(w.game().nbr_erreurs), 0);
+    QCOMPARE(int(w.game().state().nbr_reussites), 3);
+    QCOMPARE(int(w.game().state().nbr_erreurs), 0);
 }
 
 void TestQuiz::drawIsUniform()
@@ -250,8 +250,8 @@ void TestQuiz::drawIsUniform()
     std::array<int, quiz::kCountryCount + 1> last{};
     for (int i = 0; i < kPerCountry * quiz::kCountryCount; ++i) {
         w.press(w.f().re_commencer);
-        ++first[std::size_t(w.game().ordre[1])];
-        ++last[std::size_t(w.game().ordre[53])];
+        ++first[std::size_t(w.game().state().ordre[1])];
+        ++last[std::size_t(w.game().state().ordre[53])];
     }
     for (const auto *counts : {&first, &last}) {
         double chi2 = 0;
@@ -286,12 +286,12 @@ void TestQuiz::practiceFromTheMenu()
     run(w, QStringLiteral("start wrong*3"));
     std::set<int> missed;
     for (int p = 1; p <= 3; ++p)
-        missed.insert(w.game().ordre[std::size_t(p)]);
+        missed.insert(w.game().state().ordre[std::size_t(p)]);
     run(w, QStringLiteral("right*49"));
     QVERIFY(!entry->isEnabled()); // not before the game's end
     run(w, QStringLiteral("right"));
     QVERIFY(entry->isEnabled());
-    const int games = w.game().num_essai;
+    const int games = w.game().state().num_essai;
 
     if (byKeyboard) {
         w.key(Qt::Key_Menu);
@@ -323,7 +323,7 @@ void TestQuiz::practiceFromTheMenu()
     QCOMPARE(asked, missed);
     QCOMPARE(w.f().question->caption(), QStringLiteral("Le jeu est terminé."));
     QCOMPARE(w.f().pays_a_voir->caption(), QStringLiteral("Fin"));
-    QCOMPARE(int(w.game().num_essai), games + 1);
+    QCOMPARE(int(w.game().state().num_essai), games + 1);
     QVERIFY(!entry->isEnabled()); // all three found
     // The start button plays a full game again.
     run(w, QStringLiteral("start"));

@@ -117,7 +117,7 @@ std::vector<State> states(int length)
             {"finished, last passed while showing", QStringLiteral("start show pass*%1 pass").arg(before)}};
 }
 
-const char *editionName(Edition e)
+const char *editionLabel(Edition e)
 {
     return e == Edition::Today ? "today" : "1993";
 }
@@ -170,7 +170,7 @@ void TestRegions::regionGame_data()
     for (Edition e : {Edition::Africa1993, Edition::Today})
         for (Region r : quiz::kRegions)
             if (r != Region::All)
-                QTest::addRow("%s, %s", editionName(e), quiz::regionKey(r).data()) << e << r;
+                QTest::addRow("%s, %s", editionLabel(e), quiz::regionKey(r).data()) << e << r;
 }
 
 // A region's game asks exactly its countries once each, with two errors here, and ends as a

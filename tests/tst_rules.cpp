@@ -2,6 +2,7 @@
 // The rules of play on their own, over a board that records what it is told: every move of the
 // state table, the moves it does not have, and games over lists of any length.
 #include "quiz.h"
+#include "recordingboard.h"
 #include "script.h"
 #include "transitions.h"
 
@@ -15,58 +16,7 @@ namespace {
 
 using quiz::Phase;
 
-// Holds what a window would show, starting from the window's first look.
-struct RecordingBoard : quiz::Board {
-    std::map<int, quiz::Rgb> dots;
-    std::map<int, bool> names;
-    std::map<int, bool> inGame;
-    bool dotsOn = true;
-    std::string question = "Quelmar", country, gameCount = "essai n°", start = "&Commencer";
-    bool questionShown = false, countryShown = false, scoreShown = false, passOn = false, showOn = false;
-    bool practice = false;
-    std::int32_t errors = 0, rights = 0;
-    long told = 0;
-
-    explicit RecordingBoard(const std::vector<int> &countries)
-    {
-        for (int n : countries) {
-            dots[n] = quiz::kWhite;
-            names[n] = true;
-            inGame[n] = true;
-        }
-    }
-    void setDotColour(int n, quiz::Rgb c) override { ++told; dots.at(n) = c; }
-    void setNameShown(int n, bool s) override { ++told; names.at(n) = s; }
-    void setDotsEnabled(bool e) override { ++told; dotsOn = e; }
-    void setDotInGame(int n, bool in) override { ++told; inGame.at(n) = in; }
-    void setQuestionLine(std::string_view t) override { ++told; question = t; }
-    void setQuestionShown(bool s) override { ++told; questionShown = s; }
-    void setCountryText(std::string_view t) override { ++told; country = t; }
-    void setCountryShown(bool s) override { ++told; countryShown = s; }
-    void setErrorCount(std::int32_t e) override { ++told; errors = e; }
-    void setRightCount(std::int32_t r) override { ++told; rights = r; }
-    void setScoreShown(bool s) override { ++told; scoreShown = s; }
-    void setGameCount(std::string_view t) override { ++told; gameCount = t; }
-    void setStartCaption(std::string_view t) override { ++told; start = t; }
-    void setPassEnabled(bool e) override { ++told; passOn = e; }
-    void setShowEnabled(bool e) override { ++told; showOn = e; }
-    void setPracticeAvailable(bool a) override { ++told; practice = a; }
-
-    int dotsOf(quiz::Rgb c) const
-    {
-        int k = 0;
-        for (const auto &[n, colour] : dots)
-            k += colour == c;
-        return k;
-    }
-    int shownNames() const
-    {
-        int k = 0;
-        for (const auto &[n, shown] : names)
-            k += shown;
-        return k;
-    }
-};
+using harness::RecordingBoard;
 
 std::vector<int> firstCountries(int count)
 {
@@ -89,8 +39,8 @@ struct Game {
 
     int asked() const
     {
-        const int r = quiz.rang;
-        return r >= 1 && r <= quiz.gameLength() ? quiz.ordre[std::size_t(r)] : 0;
+        const int r = quiz.state().rang;
+        return r >= 1 && r <= quiz.gameLength() ? quiz.state().ordre[std::size_t(r)] : 0;
     }
     int dotOf(bool white) const
     {
@@ -130,9 +80,9 @@ struct Game {
     // The invariants of the rules, against what the board was told.
     QString broken() const
     {
-        if (board.dotsOf(quiz::kLime) != quiz.nbr_reussites)
+        if (board.dotsOf(quiz::kLime) != quiz.state().nbr_reussites)
             return QStringLiteral("lime dots != nbr_reussites");
-        if (board.dotsOf(quiz::kRed) != quiz.nbr_erreurs)
+        if (board.dotsOf(quiz::kRed) != quiz.state().nbr_erreurs)
             return QStringLiteral("red dots != nbr_erreurs");
         for (const auto &[n, colour] : board.dots) {
             if (quiz.couleur(n) != colour)
@@ -144,14 +94,14 @@ struct Game {
         }
         if (quiz.phase() == Phase::NotStarted)
             return board.shownNames() == int(board.names.size()) ? QString() : QStringLiteral("a name hidden before any game");
-        std::set<int> seen(quiz.ordre.begin() + 1, quiz.ordre.end());
+        std::set<int> seen(quiz.state().ordre.begin() + 1, quiz.state().ordre.end());
         const auto &list = quiz.gameCountries();
-        if (seen != std::set<int>(list.begin(), list.end()) || quiz.ordre.size() != list.size() + 1)
+        if (seen != std::set<int>(list.begin(), list.end()) || quiz.state().ordre.size() != list.size() + 1)
             return QStringLiteral("ordre is not a permutation of the game's countries");
         for (const auto &[n, shown] : board.names)
-            if (shown != (board.dots.at(n) == quiz::kRed) || quiz.noms_montres[std::size_t(n)] != shown)
+            if (shown != (board.dots.at(n) == quiz::kRed) || quiz.state().noms_montres[std::size_t(n)] != shown)
                 return QStringLiteral("name %1 shown != dot red").arg(n);
-        if (board.scoreShown && (board.errors != quiz.nbr_erreurs || board.rights != quiz.nbr_reussites))
+        if (board.scoreShown && (board.errors != quiz.state().nbr_erreurs || board.rights != quiz.state().nbr_reussites))
             return QStringLiteral("counters show other numbers than the rules hold");
         return {};
     }
@@ -182,7 +132,7 @@ QString expectedLine(const Game &g)
 {
     const int c = g.asked();
     const char *verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
-    return QString::fromUtf8(verb) + QString::fromStdString(g.quiz.pays[std::size_t(c)]);
+    return QString::fromUtf8(verb) + QString::fromStdString(g.quiz.state().pays[std::size_t(c)]);
 }
 
 } // namespace
@@ -243,14 +193,14 @@ void TestRules::transitions()
     Game g;
     g.run(setup);
     const long toldBefore = g.board.told;
-    const std::vector<int> orderBefore = g.quiz.ordre;
+    const std::vector<int> orderBefore = g.quiz.state().ordre;
     g.run(event);
 
     const RecordingBoard &b = g.board;
     QTEST(g.quiz.phase(), "phase");
-    QTEST(int(g.quiz.rang), "rang");
-    QTEST(int(g.quiz.nbr_erreurs), "errors");
-    QTEST(int(g.quiz.nbr_reussites), "rights");
+    QTEST(int(g.quiz.state().rang), "rang");
+    QTEST(int(g.quiz.state().nbr_erreurs), "errors");
+    QTEST(int(g.quiz.state().nbr_reussites), "rights");
     QTEST(QString::fromStdString(b.gameCount), "essai");
     QTEST(b.dotsOn, "dotsOn");
     QTEST(b.passOn, "passOn");
@@ -268,7 +218,7 @@ void TestRules::transitions()
         QCOMPARE(QString::fromStdString(b.question), question);
     QCOMPARE(b.countryShown, paysAVoir != QLatin1String("hidden"));
     if (paysAVoir == QLatin1String("ask"))
-        QCOMPARE(QString::fromStdString(b.country), QString::fromStdString(g.quiz.pays[std::size_t(g.asked())]));
+        QCOMPARE(QString::fromStdString(b.country), QString::fromStdString(g.quiz.state().pays[std::size_t(g.asked())]));
     else if (paysAVoir != QLatin1String("hidden"))
         QCOMPARE(QString::fromStdString(b.country), paysAVoir);
 
@@ -282,7 +232,7 @@ void TestRules::transitions()
     if (nothing && (g.quiz.phase() == Phase::Finished || (g.quiz.phase() == Phase::NotStarted && event != QLatin1String("dot"))
                     || tag == QLatin1String("answering, show") || tag == QLatin1String("showing, dot"))) {
         QCOMPARE(b.told, toldBefore);
-        QCOMPARE(g.quiz.ordre, orderBefore);
+        QCOMPARE(g.quiz.state().ordre, orderBefore);
     }
 }
 
@@ -318,9 +268,9 @@ void TestRules::shortAndLongLists()
         g.run(QStringLiteral("%1*%2").arg(way == QLatin1String("show") ? way : QStringLiteral("pass")).arg(length - 1));
     g.run(way);
     QCOMPARE(g.quiz.phase(), Phase::Finished);
-    QTEST(int(g.quiz.rang), "rang");
-    QTEST(int(g.quiz.nbr_erreurs), "errors");
-    QTEST(int(g.quiz.nbr_reussites), "rights");
+    QTEST(int(g.quiz.state().rang), "rang");
+    QTEST(int(g.quiz.state().nbr_erreurs), "errors");
+    QTEST(int(g.quiz.state().nbr_reussites), "rights");
     if (length == 1 || way == QLatin1String("show")) {
         QTEST(QString::fromStdString(g.board.gameCount), "essai");
     }
@@ -351,8 +301,8 @@ void TestRules::gameOverAChosenList()
     }
     QCOMPARE(asked, (std::set<int>{7, 13, 50}));
     QCOMPARE(g.quiz.phase(), Phase::Finished);
-    QCOMPARE(int(g.quiz.nbr_erreurs), 2);
-    QCOMPARE(int(g.quiz.nbr_reussites), 1);
+    QCOMPARE(int(g.quiz.state().nbr_erreurs), 2);
+    QCOMPARE(int(g.quiz.state().nbr_reussites), 1);
     QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
     // Countries that are not on the board, and repeats, are left out; an empty list starts nothing.
     g.quiz.startGame({0, 99, 5, 5});
@@ -371,7 +321,7 @@ void TestRules::sameDrawAsAlways()
     Game g;
     g.seed = 1;
     g.run(QStringLiteral("start"));
-    const std::vector<std::int32_t> first(g.quiz.ordre.begin() + 1, g.quiz.ordre.begin() + 8);
+    const std::vector<std::int32_t> first(g.quiz.state().ordre.begin() + 1, g.quiz.state().ordre.begin() + 8);
     QCOMPARE(first, (std::vector<std::int32_t>{41, 44, 38, 12, 48, 34, 45}));
 }
 
@@ -383,9 +333,9 @@ void TestRules::clockSeedsEveryStart()
     quiz::Quiz q(board);
     q.FormCreate();
     q.re_commencerClick();
-    const std::vector<std::int32_t> first = q.ordre;
+    const std::vector<std::int32_t> first = q.state().ordre;
     q.re_commencerClick();
-    QVERIFY(q.ordre != first);
+    QVERIFY(q.state().ordre != first);
 }
 
 void TestRules::todaysEdition_data()
@@ -406,19 +356,19 @@ void TestRules::todaysEdition()
     QFETCH(QString, script);
     Game g(quiz::Edition::Today);
     QCOMPARE(g.board.dots.size(), std::size_t(54));
-    QCOMPARE(g.quiz.pays[14], std::string("le Soudan ?"));
-    QCOMPARE(g.quiz.pays[29], std::string("l'Eswatini ?"));
-    QCOMPARE(g.quiz.pays[54], std::string("le Soudan du Sud ?"));
+    QCOMPARE(g.quiz.state().pays[14], std::string("le Soudan ?"));
+    QCOMPARE(g.quiz.state().pays[29], std::string("l'Eswatini ?"));
+    QCOMPARE(g.quiz.state().pays[54], std::string("le Soudan du Sud ?"));
     g.run(script);
     QCOMPARE(g.quiz.phase(), Phase::Finished);
-    QTEST(int(g.quiz.rang), "rang");
-    QTEST(int(g.quiz.nbr_erreurs), "errors");
-    QTEST(int(g.quiz.nbr_reussites), "rights");
+    QTEST(int(g.quiz.state().rang), "rang");
+    QTEST(int(g.quiz.state().nbr_erreurs), "errors");
+    QTEST(int(g.quiz.state().nbr_reussites), "rights");
     QTEST(g.board.questionShown, "over");
     if (g.board.questionShown)
         QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
-    QCOMPARE(g.board.errors, g.quiz.nbr_erreurs);
-    QCOMPARE(g.board.rights, g.quiz.nbr_reussites);
+    QCOMPARE(g.board.errors, g.quiz.state().nbr_erreurs);
+    QCOMPARE(g.board.rights, g.quiz.state().nbr_reussites);
 
     // Back to the design's edition: not started, every name of its 53, the game count kept.
     const std::string count = g.board.gameCount;
@@ -427,7 +377,7 @@ void TestRules::todaysEdition()
     g.quiz.useEdition(quiz::Edition::Africa1993);
     QCOMPARE(g.quiz.phase(), Phase::NotStarted);
     QCOMPARE(g.quiz.boardCountries().size(), std::size_t(53));
-    QCOMPARE(g.quiz.pays[29], std::string("le Swaziland ?"));
+    QCOMPARE(g.quiz.state().pays[29], std::string("le Swaziland ?"));
     QCOMPARE(g.board.shownNames(), 53);
     QCOMPARE(g.board.dotsOf(quiz::kWhite), 53);
     QVERIFY(g.board.dotsOn && !g.board.passOn && !g.board.showOn && !g.board.scoreShown && !g.board.questionShown);
@@ -435,7 +385,7 @@ void TestRules::todaysEdition()
     QCOMPARE(g.board.gameCount, count);
     QVERIFY(!g.board.practice);
     g.run(QStringLiteral("start right*53"));
-    QCOMPARE(int(g.quiz.rang), 54);
+    QCOMPARE(int(g.quiz.state().rang), 54);
 }
 
 void TestRules::missed_data()
@@ -464,7 +414,7 @@ void TestRules::missed()
     for (const QString &part : script.split(QStringLiteral("start "), Qt::SkipEmptyParts)) {
         g.run(QStringLiteral("start ") + part);
         if (g.quiz.phase() == Phase::Finished)
-            finished = g.quiz.ordre;
+            finished = g.quiz.state().ordre;
     }
     QVERIFY(!finished.empty());
     std::vector<int> expected;
@@ -498,7 +448,7 @@ void TestRules::missed()
     QCOMPARE(asked, expected);
     QCOMPARE(g.quiz.phase(), Phase::Finished);
     QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
-    QCOMPARE(int(g.quiz.nbr_reussites), int(expected.size()));
+    QCOMPARE(int(g.quiz.state().nbr_reussites), int(expected.size()));
     // All found: nothing is left to practise.
     QVERIFY(g.quiz.missed().empty());
     QVERIFY(!g.board.practice);
@@ -583,6 +533,13 @@ void TestRules::regionTable()
         QCOMPARE(quiz::regionFromKey(quiz::regionKey(r)), std::optional<Region>(r));
     for (const char *none : {"", "West", "ouest", "all ", "north\n", "6"})
         QCOMPARE(quiz::regionFromKey(none), std::optional<Region>());
+    // So do the editions', as the settings and the record spell them.
+    QCOMPARE(quiz::editionKey(quiz::Edition::Africa1993), std::string_view("1993-2011"));
+    QCOMPARE(quiz::editionKey(quiz::Edition::Today), std::string_view("today"));
+    for (quiz::Edition e : quiz::kEditions)
+        QCOMPARE(quiz::editionFromKey(quiz::editionKey(e)), std::optional<quiz::Edition>(e));
+    for (const char *none : {"", "Today", "1993", "today ", "all"})
+        QCOMPARE(quiz::editionFromKey(none), std::optional<quiz::Edition>());
 }
 
 void TestRules::regionGames_data()
@@ -634,7 +591,7 @@ void TestRules::regionGames()
     QCOMPARE(g.quiz.phase(), Phase::Finished);
     QCOMPARE(QString::fromStdString(g.board.question), QStringLiteral("Le jeu est terminé."));
     QCOMPARE(QString::fromStdString(g.board.country), QStringLiteral("Fin"));
-    QCOMPARE(int(g.quiz.nbr_erreurs + g.quiz.nbr_reussites), length);
+    QCOMPARE(int(g.quiz.state().nbr_erreurs + g.quiz.state().nbr_reussites), length);
     QCOMPARE(g.board.dotsOf(quiz::kGrey), outside);
     QCOMPARE(g.quiz.gameRegion(), region);
 

@@ -65,7 +65,7 @@ public:
     Storm(std::uint64_t seed, Windows &w) : rng_(seed), w_(w)
     {
         // The order of each game comes from the storm's stream, so a seed replays everything.
-        w_.game().setSeedSource([this] { return rng_(); });
+        w_.f().session().setSeedSource([this] { return rng_(); });
         toolkit::setOpener([this](QWidget *owner, const QString &target) { record(owner, target); });
         // The desktop moves the window on a drag, out of the process: here it stays put.
         toolkit::setSystemMove([this](QWindow *) {
@@ -135,7 +135,7 @@ QPoint Storm::mainPoint()
         return inside(d->geometry());
     }
     case 3: // the dot of the country asked, as a player who knows the map
-        if (const int r = w_.game().rang; r >= 1 && r <= w_.game().gameLength() && w_.asked() != 0)
+        if (const int r = w_.game().state().rang; r >= 1 && r <= w_.game().gameLength() && w_.asked() != 0)
             return harness::dotCentre(w_.asked());
         return harness::dotCentre(anyCountry());
     case 4: return inside(w_.name(anyCountry())->geometry());
@@ -364,12 +364,12 @@ QString Storm::stateName()
     const quiz::Quiz &g = w_.game();
     switch (g.phase()) {
     case quiz::Phase::NotStarted: return QStringLiteral("not started");
-    case quiz::Phase::Asking: return g.rang == 1 ? QStringLiteral("first question") : QStringLiteral("answering");
+    case quiz::Phase::Asking: return g.state().rang == 1 ? QStringLiteral("first question") : QStringLiteral("answering");
     case quiz::Phase::Showing: return QStringLiteral("showing");
     case quiz::Phase::Finished: break;
     }
     if (f.question->isVisible())
-        return g.rang == g.gameLength() + 1 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
+        return g.state().rang == g.gameLength() + 1 ? QStringLiteral("finished, last found") : QStringLiteral("finished, last missed");
     return f.pays_a_voir->isVisible() ? QStringLiteral("finished, last passed while showing")
                                       : QStringLiteral("finished, last shown");
 }
@@ -476,46 +476,46 @@ QString Storm::broken()
         if (score->isVisible() != started)
             return QStringLiteral("score label %1 shown %2 in state %3").arg(score->objectName()).arg(score->isVisible()).arg(state);
     const QString essai = f.essai->caption();
-    if (essai != QStringLiteral("essai n°") + (g.num_essai ? QString::number(g.num_essai) : QString())
-        && essai != QStringLiteral("essai n° ") + QString::number(g.num_essai))
-        return QStringLiteral("essai reads '%1' with num_essai %2").arg(essai).arg(g.num_essai);
+    if (essai != QStringLiteral("essai n°") + (g.state().num_essai ? QString::number(g.state().num_essai) : QString())
+        && essai != QStringLiteral("essai n° ") + QString::number(g.state().num_essai))
+        return QStringLiteral("essai reads '%1' with num_essai %2").arg(essai).arg(g.state().num_essai);
 
     auto expect = [&](bool ok, const char *what) {
-        return ok ? QString() : QStringLiteral("%1: %2 (rang %3)").arg(state, QLatin1String(what)).arg(g.rang);
+        return ok ? QString() : QStringLiteral("%1: %2 (rang %3)").arg(state, QLatin1String(what)).arg(g.state().rang);
     };
     QString e;
     if (!started) {
-        e = expect((g.rang == 0 || g.rang == 1) && dotsOn == inGame && !f.boutonPasse->isEnabled()
+        e = expect((g.state().rang == 0 || g.state().rang == 1) && dotsOn == inGame && !f.boutonPasse->isEnabled()
                        && !f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
                        && !f.pays_a_voir->isVisible() && w_.shownNames() == boardCount
-                       && g.nbr_erreurs == 0 && g.nbr_reussites == 0,
+                       && g.state().nbr_erreurs == 0 && g.state().nbr_reussites == 0,
                    "rang 0 or 1, dots on and white, pass and show off, question hidden, every name shown");
         return e;
     }
-    if (f.Nbrerreur->caption() != QString::number(g.nbr_erreurs) || f.Nbrreussi->caption() != QString::number(g.nbr_reussites))
+    if (f.Nbrerreur->caption() != QString::number(g.state().nbr_erreurs) || f.Nbrreussi->caption() != QString::number(g.state().nbr_reussites))
         return expect(false, "the counters show other numbers than the rules hold");
-    const bool asking = g.rang >= 1 && g.rang <= length;
+    const bool asking = g.state().rang >= 1 && g.state().rang <= length;
     const int c = asking ? w_.asked() : 0;
-    const QString text = asking ? QString::fromStdString(g.pays[std::size_t(c)]) : QString();
+    const QString text = asking ? QString::fromStdString(g.state().pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
         const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
-        e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.rang == 1)
+        e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.state().rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
-                       && (g.rang > 1 || g.nbr_erreurs + g.nbr_reussites == 0)
-                       && g.nbr_erreurs + g.nbr_reussites < g.rang,
+                       && (g.state().rang > 1 || g.state().nbr_erreurs + g.state().nbr_reussites == 0)
+                       && g.state().nbr_erreurs + g.state().nbr_reussites < g.state().rang,
                    "dots on, pass on, show on only at rang 1, question and text of the country asked");
     } else if (state == QLatin1String("showing")) {
-        e = expect(g.rang >= 2 && asking && dotsOn == 0 && f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
-                       && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text && g.nbr_reussites == 0,
+        e = expect(g.state().rang >= 2 && asking && dotsOn == 0 && f.boutonVoir->isEnabled() && !f.question->isVisible() && !f.Label1->isVisible()
+                       && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text && g.state().nbr_reussites == 0,
                    "dots off, pass and show on, question hidden, text of the country asked");
     } else {
         const bool over = f.question->isVisible();
-        e = expect((g.rang == length || g.rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
+        e = expect((g.state().rang == length || g.state().rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
                        && (!over || (f.question->caption() == QStringLiteral("Le jeu est terminé.")
                                      && f.pays_a_voir->isVisible()))
                        && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QLatin1String("Fin"))
-                       && (f.pays_a_voir->isVisible() || g.rang == length + 1)
+                       && (f.pays_a_voir->isVisible() || g.state().rang == length + 1)
                        && f.Rejouer1->isEnabled() == !g.missed().empty(),
                    "dots, pass and show off; the end line and 'Fin', or the show's end");
     }

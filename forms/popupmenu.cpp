@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "popupmenu.h"
+
+#include "choices.h"
+#include "editionmenu.h"
+#include "gamesession.h"
+#include "learning.h"
+#include "maps.h"
+#include "printwindow.h"
+#include "regionmenu.h"
+
+#include <QAction>
+
+PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) : QMenu(window), session_(session)
+{
+    setObjectName(QStringLiteral("PopupMenu1"));
+    Aide1 = new QAction(QStringLiteral("Aide"), window);
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Aide1);
+    window->addAction(Aide1); // F1 works whichever control has the focus
+
+    // Beyond the design: practice, review and the keyboard; then the editions and the regions;
+    // then the progress, each group between separators.
+    addSeparator();
+    Rejouer1 = addAction(QStringLiteral("Rejouer les pays manqués"));
+    Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
+    Rejouer1->setEnabled(false);
+    connect(Rejouer1, &QAction::triggered, &session, &GameSession::practise);
+    addAction(learning.reviewAction());
+    connect(this, &QMenu::aboutToShow, &learning, &Learning::refreshReview);
+    Clavier1 = addAction(QStringLiteral("Répondre au clavier"));
+    Clavier1->setObjectName(QStringLiteral("Clavier1"));
+    Clavier1->setCheckable(true);
+    Clavier1->setChecked(choices::keyboardAnswers());
+    connect(Clavier1, &QAction::toggled, this, [this](bool on) {
+        emit keyboardAnswersChosen(on);
+        choices::setKeyboardAnswers(on); // a file that cannot be written loses only the remembering
+    });
+
+    addSeparator();
+    editions = new EditionMenu(this);
+    addActions(editions->actions());
+    connect(editions, &EditionMenu::chosen, &session, &GameSession::chooseEdition);
+    Region1 = new RegionMenu(this);
+    addMenu(Region1);
+    connect(Region1, &RegionMenu::chosen, &session, &GameSession::chooseRegion);
+    connect(&session, &GameSession::editionChosen, this, &PopupMenu::showChoices);
+    connect(&session, &GameSession::regionChosen, this, &PopupMenu::showChoices);
+    showChoices();
+
+    addSeparator();
+    addAction(learning.progressAction());
+    Imprimer1 = addAction(QStringLiteral("Imprimer..."));
+    Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
+    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] {
+        PrintWindow::showFor(window, {session.edition(), session.region(),
+                                      [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
+                                      [&session] { return session.quiz().missed(); }, &maps::pictures});
+    });
+
+    // Beyond the design: a screen reader's way to hear the question and the score again, last.
+    Score1 = new QAction(QStringLiteral("Dire la question et le score"), window);
+    Score1->setObjectName(QStringLiteral("Score1"));
+    Score1->setShortcut(QKeySequence(Qt::Key_F2));
+    Score1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Score1);
+    window->addAction(Score1); // F2 works whichever control has the focus
+}
+
+void PopupMenu::showChoices()
+{
+    editions->showChoice(session_.edition());
+    Region1->showChoice(session_.edition(), session_.region());
+}

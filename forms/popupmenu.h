@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's popup menu, its entries in their order: "Aide"; the practice, the review and
+// the keyboard's answers; the editions and the regions; "Mes progrès...", "Imprimer..." and
+// "Dire la question et le score". What it chooses goes to the game session (which remembers it)
+// or, for the keyboard, to whoever listens.
+#pragma once
+
+#include <QMenu>
+
+class EditionMenu;
+class GameSession;
+class Learning;
+class QAction;
+class RegionMenu;
+
+class PopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    // window: where F1 works, whichever control has the focus.
+    PopupMenu(QWidget *window, GameSession &session, Learning &learning);
+
+    QAction *Aide1 = nullptr;
+    QAction *Rejouer1 = nullptr;  // practise the countries the last finished game missed
+    QAction *Clavier1 = nullptr;  // "Répondre au clavier": arrows and Enter answer; remembered
+    EditionMenu *editions = nullptr;
+    RegionMenu *Region1 = nullptr;
+    QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
+    QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it
+
+signals:
+    void keyboardAnswersChosen(bool on);
+
+private:
+    void showChoices();
+
+    GameSession &session_;
+};
