@@ -5,7 +5,6 @@
 #include "editionmenu.h"
 #include "gamesession.h"
 #include "learning.h"
-#include "maps.h"
 #include "printwindow.h"
 #include "regionmenu.h"
 
@@ -54,11 +53,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     addAction(learning.progressAction());
     Imprimer1 = addAction(QStringLiteral("Imprimer..."));
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
-    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] {
-        PrintWindow::showFor(window, {session.edition(), session.region(),
-                                      [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
-                                      [&session] { return session.quiz().missed(); }, &maps::pictures});
-    });
+    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] { PrintWindow::showFor(window, session, learning); });
 
     // Beyond the design: a screen reader's way to hear the question and the score again, last.
     Score1 = new QAction(QStringLiteral("Dire la question et le score"), window);

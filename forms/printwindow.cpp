@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printwindow.h"
 
+#include "gamesession.h"
+#include "learning.h"
+#include "maps.h"
 #include "regionmenu.h"
 
 #include <QComboBox>
@@ -57,8 +60,10 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     sheet->addItem(QStringLiteral("Ma fiche de révision"), int(paper::Sheet::Revision));
 
     edition = choice(this, "edition", QStringLiteral("Carte"));
-    edition->addItem(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"), int(quiz::Edition::Africa1993));
-    edition->addItem(QStringLiteral("Afrique d'aujourd'hui (54 pays)"), int(quiz::Edition::Today));
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
+        const std::string_view name = quiz::editionName(e);
+        edition->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(e));
+    }
     edition->setCurrentIndex(edition->findData(int(inputs_.edition)));
 
     region = choice(this, "region", QStringLiteral("Région"));
@@ -138,9 +143,15 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
 
 PrintWindow::~PrintWindow() = default;
 
+QPointer<PrintWindow> &PrintWindow::current()
+{
+    static QPointer<PrintWindow> window;
+    return window;
+}
+
 PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
 {
-    static QPointer<PrintWindow> current;
+    QPointer<PrintWindow> &current = PrintWindow::current();
     if (!current) {
         current = new PrintWindow(std::move(inputs));
         PrintWindow *w = current;
@@ -158,6 +169,18 @@ PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
     current->activateWindow();
     current->sheet->setFocus();
     return current;
+}
+
+PrintWindow *PrintWindow::showFor(QWidget *owner, GameSession &session, Learning &learning)
+{
+    PaperInputs inputs{session.edition(), session.region(),
+                       [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
+                       [&session] { return session.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
+    const bool made = !current();
+    PrintWindow *w = showFor(owner, std::move(inputs));
+    if (made)
+        connect(&session, &GameSession::gameEnded, w, &PrintWindow::refresh);
+    return w;
 }
 
 std::vector<int> PrintWindow::revisionCountries() const

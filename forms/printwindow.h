@@ -7,12 +7,15 @@
 
 #include "paper.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class GameSession;
+class Learning;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -34,6 +37,9 @@ public:
 
     // The one print window of `owner`, shown in front; made with these inputs when there is none.
     static PrintWindow *showFor(QWidget *owner, PaperInputs inputs);
+    // The same from the game session and the record: the session's edition, region and last
+    // misses, the record's review; it follows the session's games while it is open.
+    static PrintWindow *showFor(QWidget *owner, GameSession &session, Learning &learning);
 
     // The page as chosen now.
     paper::Page page() const;
@@ -58,6 +64,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static QPointer<PrintWindow> &current();
     void say(const QString &text);
     std::vector<int> revisionCountries() const;
 
