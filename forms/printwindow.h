@@ -6,6 +6,7 @@
 #pragma once
 
 #include "paper.h"
+#include "printing.h"
 
 #include <QWidget>
 
@@ -59,8 +60,8 @@ protected:
 
 private:
     void say(const QString &text);
+    printing::Job printJob();
     std::vector<int> revisionCountries() const;
 
     PaperInputs inputs_;
-    std::unique_ptr<QPrinter> printer_;
 };

@@ -4,6 +4,7 @@
 // written fail whole, with a message; the window is used by keys alone, and opened from the
 // main window's popup, after a real game.
 #include "harness.h"
+#include "printing.h"
 #include "printwindow.h"
 #include "regionmenu.h"
 #include "warnings.h"
@@ -255,6 +256,7 @@ private slots:
     void initTestCase()
     {
         harness::quietPlatform();
+        printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
         if (!havePoppler())
             QSKIP("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps installs them");
     }
