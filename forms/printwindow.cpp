@@ -4,6 +4,7 @@
 #include "gamesession.h"
 #include "learning.h"
 #include "maps.h"
+#include "printing.h"
 #include "regionmenu.h"
 
 #include <QComboBox>
@@ -17,8 +18,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -293,26 +292,37 @@ bool PrintWindow::saveTo(const QString &path)
     return ok;
 }
 
+printing::Job PrintWindow::printJob()
+{
+    const paper::Page chosen = page();
+    printing::Job job;
+    job.docName = paper::title(chosen);
+    job.size = chosen.size;
+    job.paint = [chosen](QPainter &p, QPageSize::PageSizeId size) {
+        paper::Page onPaper = chosen;
+        onPaper.size = size;
+        paper::paint(p, onPaper, paper::layout(onPaper));
+    };
+    job.done = [window = QPointer<PrintWindow>(this)](bool, const QString &message) {
+        if (window)
+            window->say(message);
+    };
+    return job;
+}
+
 void PrintWindow::printClick()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageSize(QPageSize(page().size));
-    printer_->setDocName(paper::title(page()));
-    auto *dialog = new QPrintDialog(printer_.get(), this);
-    dialog->setObjectName(QStringLiteral("printDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this] { printTo(*printer_); });
-    dialog->open();
+    QString why;
+    if (!printing::openDialog(this, printJob(), &why)) {
+        say(why);
+    }
 }
 
 bool PrintWindow::printTo(QPrinter &printer)
 {
     QString message;
-    const bool ok = paper::print(printer, page(), &message);
-    say(ok ? QStringLiteral("Envoyé à l'imprimante %1").arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                                                : printer.outputFileName())
-           : message);
+    const bool ok = printing::printTo(printer, printJob(), &message);
+    say(message);
     return ok;
 }
 

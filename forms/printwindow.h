@@ -6,6 +6,7 @@
 #pragma once
 
 #include "paper.h"
+#include "printing.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -66,8 +67,8 @@ protected:
 private:
     static QPointer<PrintWindow> &current();
     void say(const QString &text);
+    printing::Job printJob();
     std::vector<int> revisionCountries() const;
 
     PaperInputs inputs_;
-    std::unique_ptr<QPrinter> printer_;
 };

@@ -3,6 +3,7 @@
 
 #include "log.h"
 #include "schedule.h"
+#include "sqliteapi.h"
 #include "userfiles.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <sqlite3.h>
 
 #include <condition_variable>
 #include <map>
@@ -176,7 +176,7 @@ struct Record::Check {
             std::lock_guard lock(mutex);
             stopped = true;
             if (db)
-                sqlite3_interrupt(db);
+                sqliteApi()->interrupt(db);
         }
         thread.join();
     }
@@ -192,33 +192,35 @@ struct Record::Check {
     }
     void run(const QByteArray &file)
     {
+        const SqliteApi *const sql = sqliteApi();
         sqlite3 *handle = nullptr;
-        int rc = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        int rc = sql ? sql->open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) : SQLITE_ERROR;
         Result r = Unknown;
         QString text;
         if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+            sql->busy_timeout(handle, kBusyTimeoutMs);
             {
                 std::lock_guard lock(mutex);
                 if (!stopped)
                     db = handle;
             }
             sqlite3_stmt *statement = nullptr;
-            rc = db ? sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) : SQLITE_INTERRUPT;
+            rc = db ? sql->prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) : SQLITE_INTERRUPT;
             if (rc == SQLITE_OK)
-                rc = sqlite3_step(statement);
+                rc = sql->step(statement);
             if (rc == SQLITE_ROW) {
-                text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+                text = QString::fromUtf8(reinterpret_cast<const char *>(sql->column_text(statement, 0)));
                 r = text == QLatin1String("ok") ? Ok : Damaged;
             } else if ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB) {
-                text = QString::fromUtf8(sqlite3_errmsg(handle));
+                text = QString::fromUtf8(sql->errmsg(handle));
                 r = Damaged;
             }
-            sqlite3_finalize(statement);
+            sql->finalize(statement);
         }
         std::lock_guard lock(mutex);
         db = nullptr;
-        sqlite3_close_v2(handle);
+        if (sql)
+            sql->close_v2(handle);
         detail = text;
         result = r;
         finished.notify_all();
@@ -420,20 +422,21 @@ Record::Opened Record::tryOpen(QString *why)
 void Record::installTrace()
 {
     sqlite3 *handle = handleOf(db_);
-    if (!handle)
+    const SqliteApi *const sql = handle ? sqliteApi() : nullptr;
+    if (!sql)
         return;
     if (!trace_) {
-        sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+        sql->trace_v2(handle, 0, nullptr, nullptr);
         return;
     }
-    sqlite3_trace_v2(
+    sql->trace_v2(
         handle, SQLITE_TRACE_STMT,
         [](unsigned, void *context, void *statement, void *text) {
             if (qstrncmp(static_cast<const char *>(text), "--", 2) == 0) // a trigger's
                 return 0;
-            char *expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
+            char *expanded = sqliteApi()->expanded_sql(static_cast<sqlite3_stmt *>(statement));
             (*static_cast<std::function<void(const QString &)> *>(context))(QString::fromUtf8(expanded));
-            sqlite3_free(expanded);
+            sqliteApi()->free(expanded);
             return 0;
         },
         &trace_);

@@ -5,6 +5,7 @@
 // main window's popup, after a real game.
 #include "harness.h"
 #include "maps.h"
+#include "printing.h"
 #include "printwindow.h"
 #include "regionmenu.h"
 #include "warnings.h"
@@ -248,6 +249,7 @@ private slots:
     void initTestCase()
     {
         harness::quietPlatform();
+        printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
         if (!havePoppler())
             QSKIP("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps installs them");
     }
