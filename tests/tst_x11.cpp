@@ -51,6 +51,10 @@ QString startXvfb()
     }
     qputenv("DISPLAY", ":" + display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // No session bus comes with the private server: without one, Qt on xcb makes libdbus try to
+    // launch a bus, and libdbus keeps what that failure allocated (the sanitizer's run reports it).
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return {};
 }
 
