@@ -8,10 +8,13 @@
 #include "TShape.h"
 #include "Unit2.h"
 #include "WindowDrag.h"
+#include "capitalmarks.h"
+#include "capitals.h"
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
 #include "editionmenu.h"
+#include "flagpicture.h"
 #include "fonts.h"
 #include "gamesession.h"
 #include "learning.h"
@@ -19,6 +22,7 @@
 #include "maps.h"
 #include "picture.h"
 #include "popupmenu.h"
+#include "questionmenu.h"
 #include "record.h"
 #include "screenplace.h"
 #include "settings.h"
@@ -117,6 +121,12 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     session_->prepare();
+    // The design's questions need nothing more; another kind chosen in an earlier run is set now.
+    quiz::QuestionKind kind = choices::questionKind();
+    if (kind == quiz::QuestionKind::Flags && !flags::available())
+        kind = quiz::QuestionKind::Countries; // the flags are gone: the countries, as by default
+    if (kind != quiz::QuestionKind::Countries)
+        session_->setQuestionKind(kind);
 }
 
 const quiz::Quiz &TForm1::game() const
@@ -257,6 +267,7 @@ void TForm1::buildControls()
     Afrique1993 = PopupMenu1->editions->entry(quiz::Edition::Africa1993);
     AfriqueToday = PopupMenu1->editions->entry(quiz::Edition::Today);
     Region1 = PopupMenu1->Region1;
+    Questions1 = PopupMenu1->Questions1;
     Clavier1 = PopupMenu1->Clavier1;
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
 
@@ -267,7 +278,15 @@ void TForm1::buildControls()
     connect(session_.get(), &GameSession::editionChosen, this, [this] {
         showMap();
         showEditionControls();
+        showQuestionKind();
     });
+    connect(session_.get(), &GameSession::questionKindChosen, this, &TForm1::showQuestionKind);
+    // A flag shows from its question to the next one; the board's first look has none.
+    connect(session_.get(), &GameSession::questionPut, this, [this](int n) {
+        if (session_->questionKind() == quiz::QuestionKind::Flags)
+            showFlag(n);
+    });
+    connect(session_.get(), &GameSession::regionChosen, this, [this] { showFlag(0); });
 
     // For screen readers: the pictures, the legend's dots, the counters' captions.
     Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
@@ -349,6 +368,41 @@ void TForm1::showEditionControls()
     names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
     for (int n = 1; n <= quiz::kMaxCountry; ++n)
         nameDot(n);
+}
+
+// The names show the capitals, each with its mark, wherever they show the countries otherwise;
+// nothing is made or moved until capitals are first asked.
+void TForm1::showQuestionKind()
+{
+    showFlag(0);
+    const bool capitals = session_->questionKind() == quiz::QuestionKind::Capitals;
+    if (!capitals && !marks_)
+        return;
+    if (!marks_) {
+        marks_ = new CapitalMarks(this);
+        marks_->stackUnder(Label4); // over the dots and the names, which never cover a mark
+        marks_->show();
+    }
+    const quiz::Edition e = edition();
+    marks_->setEdition(e);
+    for (int n : quiz::editionCountries(e)) {
+        TLabel *label = names_[std::size_t(n)];
+        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e)
+                                          : std::pair{quiz::country(n, e).labelLeft, quiz::country(n, e).labelTop};
+        label->setCaption(capitals ? fromUtf8(quiz::capitalName(n, e)) : QString::fromUtf8(quiz::country(n, e).caption));
+        label->move(left, top);
+        marks_->setShown(n, capitals && !label->isHidden());
+        nameDot(n);
+    }
+}
+
+void TForm1::showFlag(int country)
+{
+    if (!flag_ && !country)
+        return;
+    if (!flag_)
+        flag_ = new FlagPicture(this);
+    flag_->showFlag(country);
 }
 
 // --- keyboard answers -------------------------------------------------------
@@ -522,6 +576,8 @@ void TForm1::setNameShown(int country, bool shown)
 {
     if (TLabel *l = nameLabel(country)) {
         l->setVisible(shown);
+        if (marks_)
+            marks_->setShown(country, shown && session_->questionKind() == quiz::QuestionKind::Capitals);
         nameDot(country);
     }
 }

@@ -10,7 +10,10 @@
 #include <array>
 #include <memory>
 
+class CapitalMarks;
 class DotNavigator;
+class FlagPicture;
+class QuestionMenu;
 class GameSession;
 class Learning;
 class PopupMenu;
@@ -67,9 +70,14 @@ public:
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
+    QuestionMenu *Questions1 = nullptr; // the countries, their capitals or their flags, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
     Learning *learning = nullptr; // the record, the review and the progress window
     DotNavigator *keys() const { return keys_; }
+    // The capitals' marks, made the first time capitals are asked; null before.
+    CapitalMarks *capitalMarks() const { return marks_; }
+    // The flag of a flag question, made with the first one; null before.
+    FlagPicture *flag() const { return flag_; }
 
     // Event handlers.
     void FormCreate();
@@ -117,6 +125,8 @@ private:
 
     void followDot(int n);
     void showEditionControls();
+    void showQuestionKind(); // the labels name the countries or their capitals
+    void showFlag(int country); // the flag of the question put, 0 for none
     void showMap();
     void keepOnScreen();
     void followGame(); // the keyboard's answers follow the game's phase
@@ -130,6 +140,8 @@ private:
     bool dotsEnabled_ = true;
     bool drawn_ = false; // the first frame is out
     DotNavigator *keys_ = nullptr;
+    CapitalMarks *marks_ = nullptr;
+    FlagPicture *flag_ = nullptr;
     // Those who listen to the session go before it.
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<record::Record> record_;

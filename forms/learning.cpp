@@ -19,18 +19,23 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
 
+    // The record keeps the countries' questions only: its boxes say where a country is.
+    const auto kept = [this] { return session_.questionKind() == quiz::QuestionKind::Countries; };
     connect(&session, &GameSession::gameStarted, this,
-            [this](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
-                record().gameStarted(edition, kind, int(countries.size()), clock()());
+            [this, kept](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
+                if (kept())
+                    record().gameStarted(edition, kind, int(countries.size()), clock()());
             });
-    connect(&session, &GameSession::answered, this, [this](int country, quiz::Outcome outcome, qint64 thinkMs) {
+    connect(&session, &GameSession::answered, this, [this, kept](int country, quiz::Outcome outcome, qint64 thinkMs) {
+        if (!kept())
+            return;
         if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
             emit answerKept(*id, country, outcome);
             emit changed();
         }
     });
-    connect(&session, &GameSession::gameEnded, this, [this] {
-        if (record().gameEnded(clock()()))
+    connect(&session, &GameSession::gameEnded, this, [this, kept] {
+        if (kept() && record().gameEnded(clock()()))
             emit changed();
         refreshReview();
     });
@@ -38,6 +43,7 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         refreshReview();
         emit changed();
     });
+    connect(&session, &GameSession::questionKindChosen, this, &Learning::refreshReview);
 }
 
 Learning::~Learning() = default;
@@ -62,13 +68,17 @@ record::Record &Learning::record()
 
 void Learning::refreshReview()
 {
-    const auto due = record().due(session_.edition(), clock()());
+    // The boxes are the countries' own: another kind of question has nothing to review yet.
+    const auto due = session_.questionKind() == quiz::QuestionKind::Countries ? record().due(session_.edition(), clock()())
+                                                                              : std::vector<int>{};
     review_->setText(QStringLiteral("Réviser (%1 pays)").arg(due.size()));
     review_->setEnabled(!due.empty());
 }
 
 void Learning::startReview()
 {
+    if (session_.questionKind() != quiz::QuestionKind::Countries)
+        return;
     const auto due = record().due(session_.edition(), clock()());
     if (!due.empty())
         session_.review(due);

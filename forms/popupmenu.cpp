@@ -3,10 +3,12 @@
 
 #include "choices.h"
 #include "editionmenu.h"
+#include "flagpicture.h"
 #include "gamesession.h"
 #include "learning.h"
 #include "maps.h"
 #include "printwindow.h"
+#include "questionmenu.h"
 #include "regionmenu.h"
 
 #include <QAction>
@@ -46,6 +48,17 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     Region1 = new RegionMenu(this);
     addMenu(Region1);
     connect(Region1, &RegionMenu::chosen, &session, &GameSession::chooseRegion);
+    Questions1 = new QuestionMenu(this);
+    addMenu(Questions1);
+    connect(Questions1, &QuestionMenu::chosen, &session, &GameSession::chooseQuestionKind);
+    connect(&session, &GameSession::questionKindChosen, this, &PopupMenu::showChoices);
+    // Whether the flags are installed is asked when the menu opens, never at start-up.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        QAction *flagsEntry = Questions1->entry(quiz::QuestionKind::Flags);
+        const bool there = flags::available();
+        flagsEntry->setEnabled(there);
+        flagsEntry->setStatusTip(there ? QString() : flags::unavailableReason());
+    });
     connect(&session, &GameSession::editionChosen, this, &PopupMenu::showChoices);
     connect(&session, &GameSession::regionChosen, this, &PopupMenu::showChoices);
     showChoices();
@@ -65,4 +78,5 @@ void PopupMenu::showChoices()
 {
     editions->showChoice(session_.edition());
     Region1->showChoice(session_.edition(), session_.region());
+    Questions1->showChoice(session_.questionKind());
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's popup menu, its entries in their order: "Aide"; the practice, the review and
-// the keyboard's answers; the editions and the regions; "Mes progrès..." and "Imprimer...". What
+// the keyboard's answers; the editions, the regions and the questions; "Mes progrès..." and "Imprimer...". What
 // it chooses goes to the game session (which remembers it) or, for the keyboard, to whoever listens.
 #pragma once
 
@@ -10,6 +10,7 @@ class EditionMenu;
 class GameSession;
 class Learning;
 class QAction;
+class QuestionMenu;
 class RegionMenu;
 
 class PopupMenu : public QMenu {
@@ -23,6 +24,7 @@ public:
     QAction *Clavier1 = nullptr;  // "Répondre au clavier": arrows and Enter answer; remembered
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
+    QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
     QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
 
 signals:

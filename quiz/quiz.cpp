@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz.h"
 
+#include "capitals.h"
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -11,6 +13,7 @@ namespace {
 constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
 constexpr std::string_view kOver = "Le jeu est terminé.";
+constexpr std::string_view kFlagQuestion = "le pays de ce drapeau ?";
 
 std::uint64_t clockSeed()
 {
@@ -40,7 +43,17 @@ void Quiz::fillTexts()
 {
     std::fill(s_.pays.begin(), s_.pays.end(), std::string());
     for (int n : board_countries_)
-        s_.pays[std::size_t(n)] = country(n, edition_).question;
+        switch (questionKind_) {
+        case QuestionKind::Countries:
+            s_.pays[std::size_t(n)] = country(n, edition_).question;
+            break;
+        case QuestionKind::Capitals:
+            s_.pays[std::size_t(n)] = std::string(capitalName(n, edition_)) + " ?";
+            break;
+        case QuestionKind::Flags:
+            s_.pays[std::size_t(n)] = kFlagQuestion;
+            break;
+        }
 }
 
 void Quiz::FormCreate()
@@ -58,6 +71,13 @@ void Quiz::useEdition(Edition edition)
 {
     edition_ = edition;
     board_countries_ = editionCountries(edition);
+    fillTexts();
+    firstLook();
+}
+
+void Quiz::useQuestionKind(QuestionKind kind)
+{
+    questionKind_ = kind;
     fillTexts();
     firstLook();
 }
@@ -139,8 +159,10 @@ void Quiz::Pays_Suivant()
     if (listener_)
         listener_->questionPut(c);
     board_.setCountryText(s_.pays[std::size_t(c)]);
-    // The two plural island states take "sont"; decided by number, not by text.
-    const std::string verb = (c == 50 || c == 51) ? "Où sont " : "Où est ";
+    // The two plural island states take "sont"; decided by number, not by text. A capital or
+    // a flag is one thing.
+    const bool plural = questionKind_ == QuestionKind::Countries && (c == 50 || c == 51);
+    const std::string verb = plural ? "Où sont " : "Où est ";
     board_.setQuestionLine(verb + s_.pays[std::size_t(c)]);
     board_.setErrorCount(s_.nbr_erreurs);
     board_.setRightCount(s_.nbr_reussites);
