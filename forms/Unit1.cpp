@@ -14,6 +14,7 @@
 #include "choices.h"
 #include "colours.h"
 #include "editionmenu.h"
+#include "explorecard.h"
 #include "flagpicture.h"
 #include "fonts.h"
 #include "gamesession.h"
@@ -28,6 +29,7 @@
 #include "settings.h"
 #include "shell.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -114,6 +116,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 
 TForm1::~TForm1()
 {
+    delete card_;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -141,12 +144,55 @@ quiz::Edition TForm1::edition() const
 
 void TForm1::re_commencerClick()
 {
+    if (exploring_)
+        Explorer1->setChecked(false); // "Commencer" ends exploring and starts as usual
     session_->start();
 }
 
 void TForm1::spMouseUp(int country)
 {
+    if (exploring_) {
+        if (!card_)
+            card_ = new ExploreCard(this);
+        card_->showCountry(country, edition());
+        // Heard where the keyboard is: the dot's description is the card.
+        if (TShape *d = dot(country)) {
+            d->setAccessibleDescription(card_->text());
+            QAccessibleEvent changed(d, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        return;
+    }
     session_->answer(country);
+}
+
+// No game runs while exploring: every dot of the board shows its card, the arrows lead from dot
+// to dot with or without the keyboard's answers, and passing or showing waits. Ending it puts
+// the board back as it was, the game where it stood.
+void TForm1::setExploring(bool on)
+{
+    if (on == exploring_)
+        return;
+    exploring_ = on;
+    if (on) {
+        keysWereOn_ = keys_->isOn();
+        passWasEnabled_ = boutonPasse->isEnabled();
+        showWasEnabled_ = boutonVoir->isEnabled();
+        enableButton(boutonPasse, false);
+        enableButton(boutonVoir, false);
+    } else {
+        if (card_)
+            card_->hide();
+        enableButton(boutonPasse, passWasEnabled_);
+        enableButton(boutonVoir, showWasEnabled_);
+    }
+    for (int n : game().boardCountries()) {
+        followDot(n);
+        if (!on)
+            dot(n)->setAccessibleDescription(outside_[std::size_t(n)] ? QStringLiteral("Hors de la région") : QString());
+    }
+    keys_->setOn(on || keysWereOn_);
+    keys_->follow(on || session_->phase() == quiz::Phase::Asking);
 }
 
 void TForm1::boutonPasseClick()
@@ -268,6 +314,8 @@ void TForm1::buildControls()
     AfriqueToday = PopupMenu1->editions->entry(quiz::Edition::Today);
     Region1 = PopupMenu1->Region1;
     Questions1 = PopupMenu1->Questions1;
+    Explorer1 = PopupMenu1->Explorer1;
+    connect(Explorer1, &QAction::toggled, this, &TForm1::setExploring);
     Clavier1 = PopupMenu1->Clavier1;
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
 
@@ -287,6 +335,8 @@ void TForm1::buildControls()
             showFlag(n);
     });
     connect(session_.get(), &GameSession::regionChosen, this, [this] { showFlag(0); });
+    // A game started from the menu (practice, review) ends exploring, as "Commencer" does.
+    connect(session_.get(), &GameSession::gameStarted, this, [this] { Explorer1->setChecked(false); });
 
     // For screen readers: the pictures, the legend's dots, the counters' captions.
     Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
@@ -403,13 +453,15 @@ void TForm1::showFlag(int country)
     if (!flag_)
         flag_ = new FlagPicture(this);
     flag_->showFlag(country);
+    // A screen reader hears the flag with the question.
+    question->setAccessibleDescription(flag_->accessibleDescription());
 }
 
 // --- keyboard answers -------------------------------------------------------
 
 void TForm1::followGame()
 {
-    keys_->follow(session_->phase() == quiz::Phase::Asking);
+    keys_->follow(exploring_ || session_->phase() == quiz::Phase::Asking);
 }
 
 // What a screen reader hears of a dot: nothing of its country until the board shows it, then
@@ -522,6 +574,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    if (exploring_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Explorer1->setChecked(false);
+        return;
+    }
     // Not every platform turns the menu key into a context-menu request.
     if (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) {
         PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
@@ -605,7 +661,7 @@ void TForm1::setDotInGame(int country, bool inGame)
 void TForm1::followDot(int n)
 {
     const bool onBoard = n != quiz::kSouthSudan || edition() == quiz::Edition::Today;
-    dots_[std::size_t(n)]->setEnabled(dotsEnabled_ && onBoard && !outside_[std::size_t(n)]);
+    dots_[std::size_t(n)]->setEnabled(onBoard && (exploring_ || (dotsEnabled_ && !outside_[std::size_t(n)])));
 }
 
 void TForm1::setQuestionLine(std::string_view utf8)
@@ -668,12 +724,18 @@ void TForm1::enableButton(TButton *button, bool enabled)
 
 void TForm1::setPassEnabled(bool enabled)
 {
-    enableButton(boutonPasse, enabled);
+    if (exploring_)
+        passWasEnabled_ = enabled; // for when exploring ends
+    else
+        enableButton(boutonPasse, enabled);
 }
 
 void TForm1::setShowEnabled(bool enabled)
 {
-    enableButton(boutonVoir, enabled);
+    if (exploring_)
+        showWasEnabled_ = enabled;
+    else
+        enableButton(boutonVoir, enabled);
 }
 
 void TForm1::setPracticeAvailable(bool available)

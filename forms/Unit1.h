@@ -12,6 +12,7 @@
 
 class CapitalMarks;
 class DotNavigator;
+class ExploreCard;
 class FlagPicture;
 class QuestionMenu;
 class GameSession;
@@ -78,6 +79,10 @@ public:
     CapitalMarks *capitalMarks() const { return marks_; }
     // The flag of a flag question, made with the first one; null before.
     FlagPicture *flag() const { return flag_; }
+    // "Explorer la carte": while it is on, a dot shows its country's card and answers nothing.
+    QAction *Explorer1 = nullptr;
+    bool exploring() const { return exploring_; }
+    ExploreCard *card() const { return card_; }
 
     // Event handlers.
     void FormCreate();
@@ -127,6 +132,7 @@ private:
     void showEditionControls();
     void showQuestionKind(); // the labels name the countries or their capitals
     void showFlag(int country); // the flag of the question put, 0 for none
+    void setExploring(bool on);
     void showMap();
     void keepOnScreen();
     void followGame(); // the keyboard's answers follow the game's phase
@@ -142,6 +148,10 @@ private:
     DotNavigator *keys_ = nullptr;
     CapitalMarks *marks_ = nullptr;
     FlagPicture *flag_ = nullptr;
+    ExploreCard *card_ = nullptr;
+    bool exploring_ = false;
+    bool keysWereOn_ = false; // the keyboard's answers before exploring
+    bool passWasEnabled_ = false, showWasEnabled_ = false;
     // Those who listen to the session go before it.
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<record::Record> record_;

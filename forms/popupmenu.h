@@ -25,6 +25,7 @@ public:
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
     QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
+    QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
     QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
 
 signals:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the questions ask: the "Questions" submenu, its remembering, the game of each kind in
 // every edition and region (question lines, names, the right dot), and the flags.
+#include "DotNavigator.h"
 #include "capitals.h"
+#include "explorecard.h"
 #include "flagpicture.h"
 #include "flags.h"
 #include "harness.h"
@@ -11,6 +13,7 @@
 #include "warnings.h"
 
 #include <QAction>
+#include <QLabel>
 
 using harness::Windows;
 using quiz::Edition;
@@ -83,6 +86,8 @@ private slots:
     void flagsRender();
     void flagOnTheBoard();
     void flagsMissing();
+    void exploreWithTheKeyboard();
+    void exploreInAGame();
 };
 
 void TestQuestions::theMenu()
@@ -276,6 +281,83 @@ void TestQuestions::flagsMissing()
     TForm1 form;
     QCOMPARE(form.session().questionKind(), QuestionKind::Countries);
     QCOMPARE(caught.count(), 1);
+}
+
+// Three countries explored with the keyboard alone, "Répondre au clavier" off: the menu key, the
+// entry, the arrows and Enter; Escape ends it and the board is as it was.
+void TestQuestions::exploreWithTheKeyboard()
+{
+    Windows w;
+    const QStringList namesBefore = [&] {
+        QStringList shown;
+        for (int n : w.game().boardCountries())
+            shown << QString::number(w.name(n)->isVisible());
+        return shown;
+    }();
+    w.key(Qt::Key_Menu);
+    QMenu *menu = w.f().PopupMenu1;
+    QTRY_VERIFY(menu->isVisible());
+    for (int i = 0; i < 30 && menu->activeAction() != w.f().Explorer1; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), w.f().Explorer1);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(w.f().exploring());
+    std::set<int> seen;
+    for (Qt::Key step : {Qt::Key_Left, Qt::Key_Down, Qt::Key_Right}) {
+        TShape *ringed = w.f().keys()->current();
+        QVERIFY(ringed && ringed->hasFocus());
+        QTest::keyClick(ringed, step);
+        ringed = w.f().keys()->current();
+        QTest::keyClick(ringed, Qt::Key_Return);
+        const int n = w.f().countryOf(ringed);
+        QVERIFY(w.f().card() && w.f().card()->isVisible());
+        QCOMPARE(w.f().card()->country(), n);
+        const QString name = QString::fromUtf8(quiz::country(n).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        QCOMPARE(w.f().card()->name->text(), name);
+        QVERIFY(w.f().card()->capital->text().contains(utf8(quiz::capitalName(n, Edition::Africa1993))));
+        QVERIFY(w.f().card()->region->text().contains(RegionMenu::name(quiz::regionOf(n))));
+        QVERIFY(ringed->accessibleDescription().startsWith(name));
+        seen.insert(n);
+    }
+    QCOMPARE(seen.size(), std::size_t(3));
+    QCOMPARE(w.f().re_commencer->text(), QStringLiteral("&Commencer")); // no game ran
+    QTest::keyClick(w.f().keys()->current(), Qt::Key_Escape);
+    QVERIFY(!w.f().exploring());
+    QVERIFY(!w.f().Explorer1->isChecked());
+    QVERIFY(!w.f().card()->isVisible());
+    QVERIFY(!w.f().keys()->isOn());
+    QStringList namesAfter;
+    for (int n : w.game().boardCountries())
+        namesAfter << QString::number(w.name(n)->isVisible());
+    QCOMPARE(namesAfter, namesBefore);
+}
+
+// Exploring in the middle of a game answers nothing and leaves the game where it stood, every
+// dot shown its card, grey ones too; "Commencer" ends it and starts a game as usual.
+void TestQuestions::exploreInAGame()
+{
+    Windows w;
+    w.f().session().chooseRegion(Region::South);
+    harness::run(w, QStringLiteral("start wrong"));
+    const harness::GameSnapshot before(w);
+    w.f().Explorer1->trigger();
+    QVERIFY(!w.f().boutonPasse->isEnabled());
+    w.clickDot(1); // Niger, outside the region
+    QCOMPARE(w.f().card()->country(), 1);
+    w.clickDot(w.asked());
+    QCOMPARE(w.f().card()->country(), w.asked());
+    QVERIFY(harness::GameSnapshot(w) == before);
+    w.f().Explorer1->trigger();
+    QVERIFY(harness::GameSnapshot(w) == before);
+    QVERIFY(w.f().boutonPasse->isEnabled());
+    QVERIFY(!w.dot(1)->isEnabled());
+    harness::run(w, QStringLiteral("right"));
+    w.f().Explorer1->trigger();
+    w.press(w.f().re_commencer);
+    QVERIFY(!w.f().exploring());
+    QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("0"));
+    QCOMPARE(w.f().question->caption(), expectedLine(QuestionKind::Countries, w.asked(), Edition::Africa1993));
 }
 
 QTEST_MAIN(TestQuestions)
