@@ -6,6 +6,7 @@
 #include "log.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -91,8 +92,25 @@ QImage picture(int country, QSize size, qreal ratio)
 
 } // namespace flags
 
+namespace {
+
+// A picture to a screen reader, named "Drapeau" and described by its colours and figures.
+class FlagAccessible : public QAccessibleWidget {
+public:
+    explicit FlagAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface *describeFlag(const QString &, QObject *object)
+{
+    return qobject_cast<FlagPicture *>(object) ? new FlagAccessible(static_cast<QWidget *>(object)) : nullptr;
+}
+
+} // namespace
+
 FlagPicture::FlagPicture(QWidget *board) : QWidget(board)
 {
+    static const bool described = (QAccessible::installFactory(&describeFlag), true);
+    (void)described;
     setObjectName(QStringLiteral("drapeau"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(QRect(kPlace, kFlagSize + QSize(2, 2)));

@@ -12,6 +12,7 @@
 #include "regionmenu.h"
 #include "warnings.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 
@@ -245,6 +246,10 @@ void TestQuestions::flagOnTheBoard()
             QVERIFY2(!description.contains(name.replace(QLatin1Char('\r'), QLatin1Char(' ')).toLower()), qPrintable(name));
     }
     QCOMPARE(flag->accessibleDescription(), utf8(quiz::flagDescription(w.asked())));
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(flag);
+    QVERIFY(seen && seen->role() == QAccessible::Graphic);
+    QCOMPARE(seen->text(QAccessible::Description), utf8(quiz::flagDescription(w.asked())));
+    QCOMPARE(w.f().question->accessibleDescription(), utf8(quiz::flagDescription(w.asked())));
     // A wrong answer: the right dot red with its country's name; the flag stays.
     const int asked = w.asked();
     harness::run(w, QStringLiteral("wrong"));
