@@ -6,8 +6,7 @@
 #include "harness.h"
 
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -58,9 +57,9 @@ void BenchFlags::firstFlagQuestion()
 void BenchFlags::drawOneFlag()
 {
     QBENCHMARK {
-        QImage image(FlagPicture::kFlagSize, QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&image);
-        QSvgRenderer(flags::folder() + QStringLiteral("/za.svg")).render(&p, QRectF(QPointF(), QSizeF(FlagPicture::kFlagSize)));
+        QImageReader reader(flags::folder() + QStringLiteral("/za.svg"), "svg");
+        reader.setScaledSize(FlagPicture::kFlagSize);
+        QVERIFY(!reader.read().isNull());
     }
 }
 

@@ -2,6 +2,7 @@
 // The whole continent's answer key as a PDF, from the map's finest drawing to the file's
 // bytes: the time of one page and its size (at most 1 s and 2 MB):
 //   QT_QPA_PLATFORM=offscreen bench_paper [-callgrind] [function]
+#include "maps.h"
 #include "paper.h"
 
 #include <QApplication>
@@ -25,10 +26,7 @@ private slots:
         page.sheet = paper::Sheet::Key;
         page.edition = quiz::Edition(edition);
         page.size = QPageSize::PageSizeId(size);
-        const QString name = page.edition == quiz::Edition::Today ? QStringLiteral("map-today") : QStringLiteral("map");
-        page.map = {{QStringLiteral(":/assets/%1.gif").arg(name), "gif"},
-                    {QStringLiteral(":/assets/%1@2x.png").arg(name), "png"},
-                    {QStringLiteral(":/assets/%1@3x.png").arg(name), "png"}};
+        page.map = maps::pictures(page.edition);
         QByteArray pdf;
         QBENCHMARK {
             pdf = paper::pdf(page);

@@ -6,8 +6,15 @@
 
 #include "TImage.h"
 #include "TShape.h"
+#include "learning.h"
+#include "progress.h"
+#include "record.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using bench::ObjectCounter;
 using bench::PaintLog;
@@ -56,6 +63,7 @@ private slots:
     void aboutHoverPaintsNothing();
     void playMakesNoObject_data();
     void playMakesNoObject();
+    void noInteractionScansTheAnswers();
 };
 
 void TestBudgets::answerRepaintsLittle_data()
@@ -202,6 +210,75 @@ void TestBudgets::playMakesNoObject()
     }
     QCOMPARE(counter.created, 0);
     QCOMPARE(w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size(), widgets);
+}
+
+
+// Whatever the record's size, nothing the player does reads the answers: each statement the
+// record runs while it opens, counts the review, plays, ends a game, shows "Mes progrès",
+// starts a review or exports is explained by SQLite, and none may scan the answers' table or
+// search it beyond one row.
+void TestBudgets::noInteractionScansTheAnswers()
+{
+    QStringList statements;
+    const auto trace = [&](const QString &s) { statements << s; };
+    for (bool traced : {false, true}) { // made, then opened as it is at every start
+        record::Record opening(harness::recordFile());
+        if (traced)
+            opening.traceStatements(trace);
+        QVERIFY(opening.open());
+        opening.finishCheck();
+    }
+    Windows w;
+    Learning &learning = *w.f().learning;
+    QTRY_VERIFY(learning.record().recording());
+    learning.record().finishCheck();
+    learning.record().traceStatements(trace);
+
+    w.click(QPoint(700, 500), Qt::RightButton); // the popup counts the review
+    QVERIFY(w.f().PopupMenu1->isVisible());
+    w.f().PopupMenu1->hide();
+    w.press(w.f().re_commencer);
+    for (int step = 0; step < 60 && w.f().boutonPasse->isEnabled(); ++step) {
+        const Move m = step == 0 ? Move::Wrong : step == 1 ? Move::Pass : step == 2 ? Move::Show : Move::Right;
+        QTest::mouseClick(w.win(), Qt::LeftButton, {}, target(w, m));
+        settle();
+    }
+    QVERIFY(!w.f().boutonPasse->isEnabled()); // the game is over
+    learning.showProgress();
+    QVERIFY(QTest::qWaitForWindowExposed(learning.progressWindow()));
+    learning.progressWindow()->close();
+    learning.startReview();
+    QTest::mouseClick(w.win(), Qt::LeftButton, {}, target(w, Move::Right));
+    settle();
+    QVERIFY(!learning.record().csv(w.f().edition(), Learning::clock()()).isEmpty());
+    learning.record().traceStatements({});
+    QVERIFY(statements.size() > 20);
+
+    QStringList scans;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("explain"));
+        db.setDatabaseName(harness::recordFile());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        const QRegularExpression data(QStringLiteral("^(SELECT|INSERT|UPDATE|DELETE|WITH|REPLACE)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+        for (const QString &s : std::as_const(statements)) {
+            if (!data.match(s).hasMatch())
+                continue; // no table is read to begin, commit or set up a connection
+            QVERIFY2(q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + s), qPrintable(s + q.lastError().text()));
+            while (q.next())
+                // A search of the index by edition reads a whole edition's answers: only one
+                // answer by its id is a bounded read.
+                if (const QString detail = q.value(3).toString();
+                    detail.contains(QRegularExpression(QStringLiteral("\\banswers\\b")))
+                    && !detail.contains(QLatin1String("INTEGER PRIMARY KEY (rowid=?)")))
+                    scans << s + QStringLiteral(": ") + detail;
+        }
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("explain"));
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestBudgets)

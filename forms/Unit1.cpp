@@ -2,12 +2,14 @@
 #include "Unit1.h"
 
 #include "DotNavigator.h"
+#include "KeyboardLink.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "Unit2.h"
 #include "WindowDrag.h"
+#include "announcer.h"
 #include "capitalmarks.h"
 #include "capitals.h"
 #include "accessible.h"
@@ -175,7 +177,6 @@ void TForm1::setExploring(bool on)
         return;
     exploring_ = on;
     if (on) {
-        keysWereOn_ = keys_->isOn();
         passWasEnabled_ = boutonPasse->isEnabled();
         showWasEnabled_ = boutonVoir->isEnabled();
         enableButton(boutonPasse, false);
@@ -191,7 +192,7 @@ void TForm1::setExploring(bool on)
         if (!on)
             dot(n)->setAccessibleDescription(outside_[std::size_t(n)] ? QStringLiteral("Hors de la région") : QString());
     }
-    keys_->setOn(on || keysWereOn_);
+    keys_->setOn(on || Clavier1->isChecked());
     keys_->follow(on || session_->phase() == quiz::Phase::Asking);
 }
 
@@ -297,6 +298,12 @@ void TForm1::buildControls()
     setTabOrder(boutonPasse, boutonVoir);
     setTabOrder(boutonVoir, BitBtn1);
     setTabOrder(BitBtn1, Button1);
+    // Beyond the design: the web address is a link that Tab reaches, after the buttons.
+    // Made before the buttons, it comes first in the chain: moved behind them in two steps, as Qt
+    // does nothing when the second already follows the first, round the end of the chain.
+    new KeyboardLink(Label4);
+    setTabOrder(boutonVoir, Label4);
+    setTabOrder(Button1, Label4);
 
     connect(re_commencer, &TButton::clicked, this, &TForm1::re_commencerClick);
     connect(boutonPasse, &TButton::clicked, this, &TForm1::boutonPasseClick);
@@ -317,11 +324,17 @@ void TForm1::buildControls()
     Explorer1 = PopupMenu1->Explorer1;
     connect(Explorer1, &QAction::toggled, this, &TForm1::setExploring);
     Clavier1 = PopupMenu1->Clavier1;
+    Score1 = PopupMenu1->Score1;
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
+    // Beyond the design: a screen reader hears the game; F2 says the question and the score again.
+    announcer_ = std::make_unique<Announcer>(*session_, this);
+    announcer = announcer_.get();
+    connect(Score1, &QAction::triggered, announcer, &Announcer::scoreRequested);
+    connect(PopupMenu1, &QMenu::aboutToShow, announcer, &Announcer::menuOpened);
 
     keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
     keys_->setOn(Clavier1->isChecked());
-    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, keys_, &DotNavigator::setOn);
+    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, this, [this](bool on) { keys_->setOn(on || exploring_); });
     connect(session_.get(), &GameSession::moved, this, &TForm1::followGame);
     connect(session_.get(), &GameSession::editionChosen, this, [this] {
         showMap();
@@ -470,7 +483,11 @@ void TForm1::nameDot(int n)
 {
     TShape *d = dot(n);
     const QColor fill = d->brushColor();
-    QString name = QStringLiteral("Point");
+    // Where it lies on the map, by thirds of the spread of the dots, tells nothing of its country.
+    QRect extent;
+    for (int m = 1; m <= quiz::kMaxCountry; ++m)
+        extent |= QRect(DotNavigator::centreOf(dots_[std::size_t(m)]), QSize(1, 1));
+    QString name = QStringLiteral("Point, ") + Announcer::place(DotNavigator::centreOf(d), extent);
     if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
         name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
         if (fill == colours::lime)
@@ -642,6 +659,8 @@ void TForm1::setDotsEnabled(bool enabled)
 {
     if (!enabled)
         keys_->release();
+    if (announcer && enabled != dotsEnabled_)
+        announcer->boardChanging();
     dotsEnabled_ = enabled;
     for (int n : game().boardCountries())
         followDot(n);

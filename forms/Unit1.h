@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class Announcer;
 class CapitalMarks;
 class DotNavigator;
 class ExploreCard;
@@ -73,7 +74,9 @@ public:
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
     QuestionMenu *Questions1 = nullptr; // the countries, their capitals or their flags, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
+    QAction *Score1 = nullptr; // F2: the question and the score, spoken
     Learning *learning = nullptr; // the record, the review and the progress window
+    Announcer *announcer = nullptr; // what a screen reader hears of the game
     DotNavigator *keys() const { return keys_; }
     // The capitals' marks, made the first time capitals are asked; null before.
     CapitalMarks *capitalMarks() const { return marks_; }
@@ -150,12 +153,12 @@ private:
     FlagPicture *flag_ = nullptr;
     ExploreCard *card_ = nullptr;
     bool exploring_ = false;
-    bool keysWereOn_ = false; // the keyboard's answers before exploring
     bool passWasEnabled_ = false, showWasEnabled_ = false;
     // Those who listen to the session go before it.
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<record::Record> record_;
     std::unique_ptr<Learning> learning_;
+    std::unique_ptr<Announcer> announcer_;
 };
 
 extern TForm1 *Form1;

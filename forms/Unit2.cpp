@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
+#include "KeyboardLink.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "colours.h"
@@ -65,6 +66,12 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
     Button1->setFont(labelFont(false));
     Button1->setShortcut({}); // the window handles its access letter itself
 
+    // Beyond the design: both links are reached by Tab after "Retour", and opened by Enter.
+    new KeyboardLink(Label2);
+    new KeyboardLink(Label8);
+    setTabOrder(Button1, Label2);
+    setTabOrder(Label2, Label8);
+
     connect(Label2, &TLabel::clicked, this, &TForm2::Label2Click);
     connect(Label8, &TLabel::clicked, this, &TForm2::Label8Click);
     connect(Label2, &TLabel::mouseMoved, this, &TForm2::Label2MouseMove);
@@ -96,6 +103,9 @@ void TForm2::showAbout()
 void TForm2::Button1Click()
 {
     hide();
+    // The main window takes the focus back, even where no window manager hands it on.
+    if (QWidget *owner = parentWidget(); owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void TForm2::Label8Click()

@@ -9,7 +9,7 @@
 #include <QAccessibleWidget>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <array>
 #include <cmath>
@@ -72,20 +72,25 @@ QImage picture(int country, QSize size, qreal ratio)
     const auto key = std::pair{country, ratio};
     if (const auto it = kept.find(key); it != kept.end() && it->second.deviceIndependentSize().toSize() == size)
         return it->second;
-    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(0xC0, 0xC0, 0xC0));
-    QSvgRenderer renderer(drawing(country));
-    if (renderer.isValid()) {
+    // Qt SVG's picture reader, a plugin loaded with the first flag: nothing of it at start-up.
+    // The drawing is rendered to the picture's size, and what some drawings put past their
+    // frame falls outside it.
+    const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+    QImageReader reader(drawing(country), "svg");
+    reader.setScaledSize(pixels);
+    QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.size() != pixels) {
+        if (warned.insert(country).second)
+            qCWarning(lcQuelmar, "%s cannot be read (%s): its flag is drawn grey", qUtf8Printable(drawing(country)),
+                      qUtf8Printable(reader.errorString()));
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xC0, 0xC0, 0xC0));
+    } else {
         QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        // Some drawings reach past their frame: only the flag itself is drawn.
-        p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)));
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.scale(ratio, ratio);
         mend(country, p, QSizeF(size));
-    } else if (warned.insert(country).second) {
-        qCWarning(lcQuelmar, "%s cannot be read: its flag is drawn grey", qUtf8Printable(drawing(country)));
     }
+    image.setDevicePixelRatio(ratio);
     kept[key] = image;
     return image;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flag of a flag question, drawn on the board in the sea on the left, above the counters,
 // with a thin outline so that a white field shows on the sea. The drawings are Debian's
-// iso-flags-svg, read and drawn only when a flag is asked, each once per pixel ratio.
+// iso-flags-svg, read by Qt SVG's picture reader and drawn only when a flag is asked, each once
+// per pixel ratio.
 #pragma once
 
 #include <QImage>

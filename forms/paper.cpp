@@ -13,7 +13,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -384,24 +383,6 @@ QByteArray pdf(const Page &page)
         paint(p, page, layout(page));
     }
     return buffer.data();
-}
-
-bool print(QPrinter &printer, const Page &page, QString *message)
-{
-    Page onPaper = page;
-    const QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
-    if (chosen == QPageSize::A4 || chosen == QPageSize::Letter)
-        onPaper.size = chosen; // the dialog's paper, when the page knows how to fill it
-    printer.setFullPage(true);
-    printer.setResolution(72);
-    QPainter p;
-    if (!p.begin(&printer)) {
-        if (message)
-            *message = QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
-        return false;
-    }
-    paint(p, onPaper, layout(onPaper));
-    return p.end();
 }
 
 bool save(const QString &path, const QByteArray &content, QString *message)

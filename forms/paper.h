@@ -15,7 +15,6 @@
 
 class QLocale;
 class QPainter;
-class QPrinter;
 
 namespace paper {
 
@@ -72,8 +71,6 @@ void paint(QPainter &painter, const Page &page, const Layout &layout, int mapDpi
 
 // The page as a PDF, vector text and dots over the map at 300 dpi.
 QByteArray pdf(const Page &page);
-// Paints the page on a printer set up by the print dialog; false with the printer's complaint.
-bool print(QPrinter &printer, const Page &page, QString *message = nullptr);
 
 // Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place
 // is refused before anything is written. False with a message for the user, in French.

@@ -6,7 +6,6 @@
 #include "flagpicture.h"
 #include "gamesession.h"
 #include "learning.h"
-#include "maps.h"
 #include "printwindow.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
@@ -72,11 +71,15 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     addAction(learning.progressAction());
     Imprimer1 = addAction(QStringLiteral("Imprimer..."));
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
-    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] {
-        PrintWindow::showFor(window, {session.edition(), session.region(),
-                                      [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
-                                      [&session] { return session.quiz().missed(); }, &maps::pictures});
-    });
+    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] { PrintWindow::showFor(window, session, learning); });
+
+    // Beyond the design: a screen reader's way to hear the question and the score again, last.
+    Score1 = new QAction(QStringLiteral("Dire la question et le score"), window);
+    Score1->setObjectName(QStringLiteral("Score1"));
+    Score1->setShortcut(QKeySequence(Qt::Key_F2));
+    Score1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Score1);
+    window->addAction(Score1); // F2 works whichever control has the focus
 }
 
 void PopupMenu::showChoices()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printwindow.h"
 
+#include "gamesession.h"
+#include "learning.h"
+#include "maps.h"
+#include "printing.h"
 #include "regionmenu.h"
 
 #include <QComboBox>
@@ -14,8 +18,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -57,8 +59,10 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     sheet->addItem(QStringLiteral("Ma fiche de révision"), int(paper::Sheet::Revision));
 
     edition = choice(this, "edition", QStringLiteral("Carte"));
-    edition->addItem(QStringLiteral("Afrique de 1993 à 2011 (53 pays)"), int(quiz::Edition::Africa1993));
-    edition->addItem(QStringLiteral("Afrique d'aujourd'hui (54 pays)"), int(quiz::Edition::Today));
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
+        const std::string_view name = quiz::editionName(e);
+        edition->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(e));
+    }
     edition->setCurrentIndex(edition->findData(int(inputs_.edition)));
 
     region = choice(this, "region", QStringLiteral("Région"));
@@ -90,6 +94,7 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     status->setFocusPolicy(Qt::StrongFocus);
     status->setAccessibleName(QStringLiteral("Message"));
+    status->hide();
 
     saveButton = new QPushButton(QStringLiteral("Enregistrer en P&DF..."), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -137,9 +142,15 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
 
 PrintWindow::~PrintWindow() = default;
 
+QPointer<PrintWindow> &PrintWindow::current()
+{
+    static QPointer<PrintWindow> window;
+    return window;
+}
+
 PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
 {
-    static QPointer<PrintWindow> current;
+    QPointer<PrintWindow> &current = PrintWindow::current();
     if (!current) {
         current = new PrintWindow(std::move(inputs));
         PrintWindow *w = current;
@@ -157,6 +168,18 @@ PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
     current->activateWindow();
     current->sheet->setFocus();
     return current;
+}
+
+PrintWindow *PrintWindow::showFor(QWidget *owner, GameSession &session, Learning &learning)
+{
+    PaperInputs inputs{session.edition(), session.region(),
+                       [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
+                       [&session] { return session.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
+    const bool made = !current();
+    PrintWindow *w = showFor(owner, std::move(inputs));
+    if (made)
+        connect(&session, &GameSession::gameEnded, w, &PrintWindow::refresh);
+    return w;
 }
 
 std::vector<int> PrintWindow::revisionCountries() const
@@ -217,7 +240,12 @@ void PrintWindow::refresh()
     const bool empty = revision && p.revision.empty();
     saveButton->setEnabled(!empty);
     printButton->setEnabled(!empty);
-    say(empty ? QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.") : QString());
+    // The last save's or print's message stays until there is something else to say.
+    const QString nothing = QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.");
+    if (empty)
+        say(nothing);
+    else if (status->text() == nothing)
+        say({});
 
     // The preview, drawn as the page will be, the map from the plain drawing.
     const paper::Layout l = paper::layout(p);
@@ -264,27 +292,46 @@ bool PrintWindow::saveTo(const QString &path)
     return ok;
 }
 
+printing::Job PrintWindow::printJob()
+{
+    const paper::Page chosen = page();
+    printing::Job job;
+    job.docName = paper::title(chosen);
+    job.size = chosen.size;
+    job.paint = [chosen](QPainter &p, QPageSize::PageSizeId size) {
+        paper::Page onPaper = chosen;
+        onPaper.size = size;
+        paper::paint(p, onPaper, paper::layout(onPaper));
+    };
+    job.done = [window = QPointer<PrintWindow>(this)](bool, const QString &message) {
+        if (window)
+            window->say(message);
+    };
+    return job;
+}
+
 void PrintWindow::printClick()
 {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageSize(QPageSize(page().size));
-    printer_->setDocName(paper::title(page()));
-    auto *dialog = new QPrintDialog(printer_.get(), this);
-    dialog->setObjectName(QStringLiteral("printDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this] { printTo(*printer_); });
-    dialog->open();
+    QString why;
+    if (!printing::openDialog(this, printJob(), &why)) {
+        say(why);
+    }
 }
 
 bool PrintWindow::printTo(QPrinter &printer)
 {
     QString message;
-    const bool ok = paper::print(printer, page(), &message);
-    say(ok ? QStringLiteral("Envoyé à l'imprimante %1").arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                                                : printer.outputFileName())
-           : message);
+    const bool ok = printing::printTo(printer, printJob(), &message);
+    say(message);
     return ok;
+}
+
+void PrintWindow::changeEvent(QEvent *event)
+{
+    // Back to the window after a game: its misses and the review may have changed.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void PrintWindow::keyPressEvent(QKeyEvent *event)

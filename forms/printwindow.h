@@ -6,13 +6,17 @@
 #pragma once
 
 #include "paper.h"
+#include "printing.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class GameSession;
+class Learning;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -34,6 +38,9 @@ public:
 
     // The one print window of `owner`, shown in front; made with these inputs when there is none.
     static PrintWindow *showFor(QWidget *owner, PaperInputs inputs);
+    // The same from the game session and the record: the session's edition, region and last
+    // misses, the record's review; it follows the session's games while it is open.
+    static PrintWindow *showFor(QWidget *owner, GameSession &session, Learning &learning);
 
     // The page as chosen now.
     paper::Page page() const;
@@ -50,14 +57,18 @@ public:
     QLabel *preview = nullptr, *status = nullptr;
     QPushButton *saveButton = nullptr, *printButton = nullptr, *closeButton = nullptr;
 
+    // The revision's counts and the preview again, as the game has them now.
+    void refresh();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void refresh();
+    static QPointer<PrintWindow> &current();
     void say(const QString &text);
+    printing::Job printJob();
     std::vector<int> revisionCountries() const;
 
     PaperInputs inputs_;
-    std::unique_ptr<QPrinter> printer_;
 };

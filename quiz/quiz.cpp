@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
-constexpr std::string_view kOver = "Le jeu est terminé.";
 constexpr std::string_view kFlagQuestion = "le pays de ce drapeau ?";
 
 std::uint64_t clockSeed()
@@ -153,17 +152,21 @@ void Quiz::tell(Outcome outcome)
         listener_->answered(asked(), outcome);
 }
 
+std::string Quiz::questionLine(int c) const
+{
+    // The two plural island states take "sont"; decided by number, not by text. A capital or
+    // a flag is one thing.
+    const bool sont = questionKind_ == QuestionKind::Countries && plural(c);
+    return (sont ? "Où sont " : "Où est ") + s_.pays[std::size_t(c)];
+}
+
 void Quiz::Pays_Suivant()
 {
     const int c = asked();
     if (listener_)
         listener_->questionPut(c);
     board_.setCountryText(s_.pays[std::size_t(c)]);
-    // The two plural island states take "sont"; decided by number, not by text. A capital or
-    // a flag is one thing.
-    const bool plural = questionKind_ == QuestionKind::Countries && (c == 50 || c == 51);
-    const std::string verb = plural ? "Où sont " : "Où est ";
-    board_.setQuestionLine(verb + s_.pays[std::size_t(c)]);
+    board_.setQuestionLine(questionLine(c));
     board_.setErrorCount(s_.nbr_erreurs);
     board_.setRightCount(s_.nbr_reussites);
 }

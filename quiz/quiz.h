@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz {
@@ -81,6 +82,13 @@ public:
     void startPractice();
     // Those countries, in the order of the game's list.
     const std::vector<int> &missed() const { return missed_; }
+
+    // The question line that asks for a country: "Où est le Niger ?".
+    std::string questionLine(int country) const;
+    // The two island states named in the plural.
+    static bool plural(int country) { return country == 50 || country == 51; }
+    // The line the board shows once the game is over.
+    static constexpr std::string_view kOver = "Le jeu est terminé.";
 
     Phase phase() const { return phase_; }
     // The countries of the game being played, in country-number order as they were handed in.

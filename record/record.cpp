@@ -3,17 +3,23 @@
 
 #include "log.h"
 #include "schedule.h"
+#include "sqliteapi.h"
 #include "userfiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace record {
 namespace {
@@ -53,6 +59,27 @@ const char *const kReview = "CREATE TABLE review ("
                             " box INTEGER NOT NULL,"
                             " last INTEGER NOT NULL,"
                             " PRIMARY KEY (edition, country)) WITHOUT ROWID";
+// The third: what the progress window shows, kept as answers come, so that nothing it reads
+// grows with the record. Each country's counts beside its box; each edition's games.
+const char *const kReviewAsked = "ALTER TABLE review ADD COLUMN asked INTEGER NOT NULL DEFAULT 0";
+const char *const kReviewRights = "ALTER TABLE review ADD COLUMN rights INTEGER NOT NULL DEFAULT 0";
+const char *const kTotals = "CREATE TABLE totals ("
+                            " edition TEXT PRIMARY KEY,"
+                            " played INTEGER NOT NULL DEFAULT 0,"
+                            " finished INTEGER NOT NULL DEFAULT 0,"
+                            " best_score INTEGER," // of a finished full game
+                            " best_time INTEGER)"  // ms, of a finished full game without a fault
+                            " WITHOUT ROWID";
+const char *const kFillCounts = "UPDATE review SET asked = t.n, rights = t.r"
+                                " FROM (SELECT edition, country, COUNT(*) AS n, SUM(outcome = 'right') AS r"
+                                "       FROM answers GROUP BY edition, country) AS t"
+                                " WHERE review.edition = t.edition AND review.country = t.country";
+const char *const kFillTotals = "INSERT INTO totals (edition, played, finished, best_score, best_time)"
+                                " SELECT edition, COUNT(*), COUNT(ended),"
+                                "  MAX(CASE WHEN kind = 'full' AND ended IS NOT NULL THEN rights END),"
+                                "  MIN(CASE WHEN kind = 'full' AND ended IS NOT NULL AND rights = length"
+                                "      THEN ended - started END)"
+                                " FROM games GROUP BY edition";
 
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
@@ -116,7 +143,89 @@ QString csvField(QString text)
 
 int connections = 0;
 
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
 } // namespace
+
+// PRAGMA quick_check reads every page: seconds for a big record. It runs on a thread of its own
+// with a connection of its own (write-ahead lets it read while answers are written), and can be
+// interrupted when the record closes.
+struct Record::Check {
+    enum Result { Running, Ok, Damaged, Unknown };
+    std::mutex mutex;
+    sqlite3 *db = nullptr; // while the check runs, under the mutex
+    bool stopped = false;
+    Result result = Running;
+    QString detail;
+    std::condition_variable finished;
+    std::thread thread;
+
+    explicit Check(const QString &path)
+    {
+        thread = std::thread([this, file = QFile::encodeName(path)] { run(file); });
+    }
+    ~Check()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopped = true;
+            if (db)
+                sqliteApi()->interrupt(db);
+        }
+        thread.join();
+    }
+    bool done()
+    {
+        std::lock_guard lock(mutex);
+        return result != Running;
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return result != Running; });
+    }
+    void run(const QByteArray &file)
+    {
+        const SqliteApi *const sql = sqliteApi();
+        sqlite3 *handle = nullptr;
+        int rc = sql ? sql->open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) : SQLITE_ERROR;
+        Result r = Unknown;
+        QString text;
+        if (rc == SQLITE_OK) {
+            sql->busy_timeout(handle, kBusyTimeoutMs);
+            {
+                std::lock_guard lock(mutex);
+                if (!stopped)
+                    db = handle;
+            }
+            sqlite3_stmt *statement = nullptr;
+            rc = db ? sql->prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) : SQLITE_INTERRUPT;
+            if (rc == SQLITE_OK)
+                rc = sql->step(statement);
+            if (rc == SQLITE_ROW) {
+                text = QString::fromUtf8(reinterpret_cast<const char *>(sql->column_text(statement, 0)));
+                r = text == QLatin1String("ok") ? Ok : Damaged;
+            } else if ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB) {
+                text = QString::fromUtf8(sql->errmsg(handle));
+                r = Damaged;
+            }
+            sql->finalize(statement);
+        }
+        std::lock_guard lock(mutex);
+        db = nullptr;
+        if (sql)
+            sql->close_v2(handle);
+        detail = text;
+        result = r;
+        finished.notify_all();
+    }
+};
 
 const char *levelName(Level level)
 {
@@ -136,6 +245,32 @@ Record::Record(QString path) : path_(std::move(path)), connection_(QStringLitera
 Record::~Record()
 {
     close();
+}
+
+void Record::stopCheck()
+{
+    check_.reset();
+}
+
+void Record::settle()
+{
+    if (!check_ || !check_->done())
+        return;
+    const bool damaged = check_->result == Check::Damaged;
+    const QString detail = check_->detail;
+    check_.reset();
+    if (damaged && recording()) {
+        gameId_ = 0; // the game being played goes on in the new record
+        setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(detail.left(80)));
+    }
+}
+
+void Record::finishCheck()
+{
+    if (check_) {
+        check_->wait();
+        settle();
+    }
 }
 
 QString Record::defaultPath()
@@ -161,22 +296,32 @@ bool Record::open()
         return false;
     }
     QString why;
-    Opened opened = tryOpen(&why);
-    if (opened == Opened::Bad) {
-        const QString tag = why.startsWith(QLatin1String("written by a newer")) ? QStringLiteral("newer")
-                                                                                   : QStringLiteral("damaged");
-        close();
-        const QString aside = QStringLiteral("%1.%2-*").arg(QFileInfo(path_).fileName(), tag);
-        if (!setAsideAll(tag)) {
-            stop(QStringLiteral("%1 is %2 and cannot be set aside").arg(path_, why));
-            return false;
-        }
-        qCWarning(lcQuelmar, "setting aside %s (%s) as %s; a new record begins", qUtf8Printable(path_),
-                  qUtf8Printable(why), qUtf8Printable(aside));
-        opened = tryOpen(&why);
-    }
+    const Opened opened = tryOpen(&why);
+    if (opened == Opened::Bad)
+        return setAsideAndReopen(why.startsWith(QLatin1String("written by a newer")) ? QStringLiteral("newer")
+                                                                                      : QStringLiteral("damaged"),
+                                 why);
     if (opened != Opened::Ok) {
         stop(why);
+        return false;
+    }
+    whyNot_.clear();
+    return true;
+}
+
+bool Record::setAsideAndReopen(const QString &tag, const QString &why)
+{
+    close();
+    const QString aside = QStringLiteral("%1.%2-*").arg(QFileInfo(path_).fileName(), tag);
+    if (!setAsideAll(tag)) {
+        stop(QStringLiteral("%1 is %2 and cannot be set aside").arg(path_, why));
+        return false;
+    }
+    qCWarning(lcQuelmar, "setting aside %s (%s) as %s; a new record begins", qUtf8Printable(path_),
+              qUtf8Printable(why), qUtf8Printable(aside));
+    QString again;
+    if (tryOpen(&again) != Opened::Ok) {
+        stop(again);
         return false;
     }
     whyNot_.clear();
@@ -232,6 +377,7 @@ Record::Opened Record::tryOpen(QString *why)
         *why = db_.lastError().text();
         return Opened::Unusable;
     }
+    installTrace();
 
     QSqlQuery q(db_);
     const auto failed = [&](const QString &doing) {
@@ -239,12 +385,6 @@ Record::Opened Record::tryOpen(QString *why)
         *why = QStringLiteral("%1: %2").arg(doing, error.text());
         return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
     };
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return failed(QStringLiteral("cannot check it"));
-    if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        *why = QStringLiteral("damaged (%1)").arg(q.value(0).toString().left(80));
-        return Opened::Bad;
-    }
     if (!q.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
                                " (SELECT user_version FROM pragma_user_version),"
                                " (SELECT COUNT(*) FROM sqlite_schema)"))
@@ -271,10 +411,41 @@ Record::Opened Record::tryOpen(QString *why)
 
     const bool ready = version == 0 ? createSchema() : version < kSchemaVersion ? migrate(version) : true;
     if (!ready) {
-        *why = QStringLiteral("cannot write it: %1").arg(db_.lastError().text());
-        return Opened::Unusable;
+        const QSqlError error = db_.lastError();
+        *why = QStringLiteral("cannot write it: %1").arg(error.text());
+        return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
     }
+    check_ = std::make_unique<Check>(path_);
     return Opened::Ok;
+}
+
+void Record::installTrace()
+{
+    sqlite3 *handle = handleOf(db_);
+    const SqliteApi *const sql = handle ? sqliteApi() : nullptr;
+    if (!sql)
+        return;
+    if (!trace_) {
+        sql->trace_v2(handle, 0, nullptr, nullptr);
+        return;
+    }
+    sql->trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *statement, void *text) {
+            if (qstrncmp(static_cast<const char *>(text), "--", 2) == 0) // a trigger's
+                return 0;
+            char *expanded = sqliteApi()->expanded_sql(static_cast<sqlite3_stmt *>(statement));
+            (*static_cast<std::function<void(const QString &)> *>(context))(QString::fromUtf8(expanded));
+            sqliteApi()->free(expanded);
+            return 0;
+        },
+        &trace_);
+}
+
+void Record::traceStatements(std::function<void(const QString &)> trace)
+{
+    trace_ = std::move(trace);
+    installTrace();
 }
 
 bool Record::createSchema()
@@ -286,7 +457,7 @@ bool Record::createSchema()
         return false;
     if (q.value(0).toInt() != 0) // another copy made it meanwhile
         return q.exec(QStringLiteral("COMMIT"));
-    for (const char *statement : {kGames, kAnswers, kAnswersIndex, kReview}) {
+    for (const char *statement : {kGames, kAnswers, kAnswersIndex, kReview, kReviewAsked, kReviewRights, kTotals}) {
         if (!q.exec(QLatin1String(statement))) {
             db_.rollback();
             return false;
@@ -334,6 +505,12 @@ bool Record::migrate(int from)
                 return fail();
         }
     }
+    if (from < 3) {
+        // The counts the progress window shows, once from every answer, then kept as they come.
+        for (const char *statement : {kReviewAsked, kReviewRights, kFillCounts, kTotals, kFillTotals})
+            if (!q.exec(QLatin1String(statement)))
+                return fail();
+    }
     if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT")))
         return fail();
     return true;
@@ -341,6 +518,7 @@ bool Record::migrate(int from)
 
 void Record::close()
 {
+    stopCheck();
     if (!db_.isValid())
         return;
     db_.close(); // the last connection out folds the journal back into the file
@@ -364,6 +542,12 @@ bool Record::writeFailed(const QSqlError &error)
         warnedBusy_ = true;
         return false;
     }
+    // Damage met before the background check found it: the file goes aside as at opening.
+    if (code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb) {
+        gameId_ = 0;
+        setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(error.text().left(80)));
+        return false;
+    }
     stop(QStringLiteral("cannot write %1: %2").arg(path_, error.text()));
     return false;
 }
@@ -376,6 +560,7 @@ void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length,
 
 std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs)
 {
+    settle();
     if (!recording() || !game_)
         return std::nullopt;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -397,6 +582,12 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
             ok = step(q.exec());
             if (ok)
                 gameId_ = q.lastInsertId().toLongLong();
+            if (ok) {
+                q.prepare(QStringLiteral("INSERT INTO totals (edition, played) VALUES (?, 1)"
+                                         " ON CONFLICT (edition) DO UPDATE SET played = played + 1"));
+                q.addBindValue(editionText(game_->edition));
+                ok = step(q.exec());
+            }
         }
         qint64 id = 0;
         if (ok) {
@@ -419,11 +610,14 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
                 box = q.value(0).toInt();
         }
         if (ok) {
-            q.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last, asked, rights) VALUES (?, ?, ?, ?, 1, ?)"
+                                     " ON CONFLICT (edition, country) DO UPDATE SET box = excluded.box, last = excluded.last,"
+                                     " asked = asked + 1, rights = rights + excluded.rights"));
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
+            q.addBindValue(outcome == quiz::Outcome::Right ? 1 : 0);
             ok = step(q.exec());
         }
         if (ok) {
@@ -452,60 +646,66 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
 
 bool Record::gameEnded(qint64 now)
 {
+    settle();
     const qint64 id = gameId_;
     game_.reset();
     gameId_ = 0;
     if (!recording() || id == 0)
         return false;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("UPDATE games SET ended = ? WHERE id = ?"));
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return writeFailed(q.lastError());
+    q.prepare(QStringLiteral("UPDATE games SET ended = ? WHERE id = ? AND ended IS NULL"));
     q.addBindValue(now);
     q.addBindValue(id);
     if (!q.exec())
         return writeFailed(q.lastError());
-    return q.numRowsAffected() == 1;
+    if (q.numRowsAffected() != 1) { // forgotten by a clearing in another copy
+        q.exec(QStringLiteral("COMMIT"));
+        return false;
+    }
+    // The edition's figures follow: one more finished, and perhaps a best score or time.
+    q.prepare(QStringLiteral("INSERT INTO totals (edition, played, finished, best_score, best_time)"
+                             " SELECT edition, 1, 1, IIF(kind = 'full', rights, NULL),"
+                             "  IIF(kind = 'full' AND rights = length, ended - started, NULL) FROM games WHERE id = ?"
+                             " ON CONFLICT (edition) DO UPDATE SET finished = finished + 1,"
+                             "  best_score = COALESCE(MAX(best_score, excluded.best_score), best_score, excluded.best_score),"
+                             "  best_time = COALESCE(MIN(best_time, excluded.best_time), best_time, excluded.best_time)"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.exec(QStringLiteral("COMMIT")))
+        return writeFailed(q.lastError());
+    return true;
 }
 
 QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
 {
     QList<CountryProgress> rows;
+    settle();
     if (!recording())
         return rows;
     std::map<int, CountryProgress> by;
     for (int n : quiz::editionCountries(edition))
         by[n].country = n;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT country, COUNT(*), SUM(outcome = 'right'), MAX(at) FROM answers"
-                             " WHERE edition = ? GROUP BY country"));
+    q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ?"));
     q.addBindValue(editionText(edition));
+    const quiz::review::LocalTime today = localTime(now);
     if (q.exec()) {
         while (q.next()) {
             auto it = by.find(q.value(0).toInt());
             if (it == by.end())
                 continue;
-            it->second.asked = q.value(1).toInt();
-            it->second.right = q.value(2).toInt();
+            it->second.box = std::clamp(q.value(1).toInt(), 0, quiz::review::kBoxes);
+            it->second.lastAsked = q.value(2).toLongLong();
+            it->second.asked = q.value(3).toInt();
+            it->second.right = q.value(4).toInt();
             it->second.wrong = it->second.asked - it->second.right;
-            it->second.lastAsked = q.value(3).toLongLong();
-        }
-    }
-    q.prepare(QStringLiteral("SELECT country, box, last FROM review WHERE edition = ?"));
-    q.addBindValue(editionText(edition));
-    const quiz::review::LocalTime today = localTime(now);
-    std::map<int, qint64> lastReview;
-    if (q.exec()) {
-        while (q.next()) {
-            auto it = by.find(q.value(0).toInt());
-            if (it != by.end()) {
-                it->second.box = std::clamp(q.value(1).toInt(), 0, quiz::review::kBoxes);
-                lastReview[it->first] = q.value(2).toLongLong();
-            }
         }
     }
     for (auto &[n, row] : by) {
         if (row.box == 0)
             row.level = Level::NeverAsked;
-        else if (quiz::review::isDue(row.box, localTime(lastReview[n]), today))
+        else if (quiz::review::isDue(row.box, localTime(row.lastAsked), today))
             row.level = Level::ToReview;
         else
             row.level = row.box >= 4 ? Level::Known : Level::InProgress;
@@ -526,6 +726,7 @@ std::vector<int> Record::due(quiz::Edition edition, qint64 now)
 QList<GameSummary> Record::games(const QString &where, int limit)
 {
     QList<GameSummary> list;
+    settle();
     if (!recording())
         return list;
     QSqlQuery q(db_);
@@ -559,20 +760,20 @@ QList<GameSummary> Record::lastGames(int count)
 Figures Record::figures()
 {
     Figures f;
+    settle();
     if (!recording())
         return f;
     QSqlQuery q(db_);
-    if (q.exec(QStringLiteral("SELECT COUNT(*), COUNT(ended) FROM games")) && q.next()) {
-        f.played = q.value(0).toInt();
-        f.finished = q.value(1).toInt();
-    }
-    if (q.exec(QStringLiteral("SELECT edition, MAX(rights) FROM games WHERE kind = 'full' AND ended IS NOT NULL GROUP BY edition")))
-        while (q.next())
-            f.bestScore[int(editionOf(q.value(0).toString()))] = q.value(1).toInt();
-    if (q.exec(QStringLiteral("SELECT edition, MIN(ended - started) FROM games"
-                              " WHERE kind = 'full' AND ended IS NOT NULL AND rights = length GROUP BY edition")))
-        while (q.next())
-            f.bestTime[int(editionOf(q.value(0).toString()))] = q.value(1).toLongLong();
+    if (q.exec(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals")))
+        while (q.next()) {
+            const int e = int(editionOf(q.value(0).toString()));
+            f.played += q.value(1).toInt();
+            f.finished += q.value(2).toInt();
+            if (!q.value(3).isNull())
+                f.bestScore[e] = q.value(3).toInt();
+            if (!q.value(4).isNull())
+                f.bestTime[e] = q.value(4).toLongLong();
+        }
     return f;
 }
 
@@ -593,10 +794,12 @@ QByteArray Record::csv(quiz::Edition edition, qint64 now)
 
 bool Record::clear()
 {
+    settle();
     if (!recording())
         return false;
     QSqlQuery q(db_);
-    for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM answers", "DELETE FROM review", "DELETE FROM games", "COMMIT"}) {
+    for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM answers", "DELETE FROM review", "DELETE FROM games",
+                                  "DELETE FROM totals", "COMMIT"}) {
         if (!q.exec(QLatin1String(statement))) {
             writeFailed(q.lastError());
             return false;

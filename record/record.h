@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,7 +50,7 @@ struct Figures {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // The record at path; an empty path records nothing.
     explicit Record(QString path);
@@ -60,8 +62,12 @@ public:
     static QString defaultPath();
 
     // Opens the file (once): creates or migrates it, or sets a bad one aside and starts afresh.
-    // False, with one warning, when nothing can be recorded.
+    // False, with one warning, when nothing can be recorded. The file's pages are checked on
+    // another thread, which a big record takes seconds over: a damage it finds sets the file
+    // aside at the next use, and the game goes on in a new record.
     bool open();
+    // Waits for that check and acts on it (tests and benchmarks).
+    void finishCheck();
     bool recording() const { return db_.isOpen(); }
     // Why nothing is recorded; empty while recording or before open().
     QString whyNot() const { return whyNot_; }
@@ -88,16 +94,26 @@ public:
 
     // Tests: how many pages the file may grow to, as a full disk would stop it.
     void limitPages(int pages);
+    // Tests: every statement the record runs from now on, its values bound in.
+    void traceStatements(std::function<void(const QString &)> trace);
 
 private:
     enum class Opened { Ok, Bad, Unusable };
     Opened tryOpen(QString *why);
     bool setAsideAll(const QString &tag);
+    bool setAsideAndReopen(const QString &tag, const QString &why);
+    void settle();
+    void stopCheck();
+    void installTrace();
     bool createSchema();
     bool migrate(int from);
     void stop(const QString &why);
     bool writeFailed(const class QSqlError &error);
     QList<GameSummary> games(const QString &where, int limit);
+
+    struct Check;
+    std::unique_ptr<Check> check_; // the background check of the file's pages
+    std::function<void(const QString &)> trace_;
 
     QString path_;
     QString connection_;

@@ -132,7 +132,9 @@ def step_start():
 def step_answer():
     objects = list(walk(main))
     state["question"] = next((text_of(o) for o, _ in objects if showing(o) and (text_of(o) or "").startswith("Où ")), None)
-    state["points"] = [o for o, _ in objects if role(o) == "push button" and o.name == "Point" and showing(o)]
+    # An unanswered dot is "Point" with where it lies ("Point, nord-ouest"), never a country.
+    state["points"] = [o for o, _ in objects if role(o) == "push button" and showing(o)
+                       and (o.name == "Point" or o.name.startswith("Point, "))]
     state["heard_before"] = len(heard)
     if state["points"]:
         press(state["points"][len(state["points"]) // 2])
@@ -146,7 +148,7 @@ pyatspi.Registry.start()
 
 question = state.get("question")
 check(question is not None, "after \"Commencer\" the question is there: %r" % question)
-check(len(state.get("points", [])) >= 52, "the dots are named \"Point\" while a country is asked (%d)" % len(state.get("points", [])))
+check(len(state.get("points", [])) >= 52, "the dots are named \"Point\" and their place while a country is asked (%d)" % len(state.get("points", [])))
 check(any(q == question for _, n, q, _ in heard[:state.get("heard_before", 0)] if q.startswith("Où ")),
       "an event carried the first question")
 after = [(t, n, q, d) for t, n, q, d in heard[state.get("heard_before", 0):] if (n or q).startswith("Où ")]

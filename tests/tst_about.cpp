@@ -93,7 +93,7 @@ void TestAbout::layout()
         QCOMPARE(r.label->fontColour(), r.colour);
         QCOMPARE(r.label->font().underline(), r.link);
         QCOMPARE(r.label->cursor().shape(), r.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        QCOMPARE(r.label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(r.label->focusPolicy(), r.link ? Qt::TabFocus : Qt::NoFocus); // a link is a Tab stop
     }
     QCOMPARE(a.Label1->caption(), QStringLiteral("Fond de carte :"));
     QCOMPARE(a.Label7->caption(), QStringLiteral("Auteur :"));

@@ -4,6 +4,9 @@
 // object shown names a country the board hides, and that a new question is announced.
 #include "harness.h"
 #include "TImage.h"
+#include "DotNavigator.h"
+#include "TNotice.h"
+#include "announcer.h"
 #include "regionmenu.h"
 #include "settings.h"
 
@@ -48,6 +51,10 @@ QAccessibleInterface *of(QObject *o)
 }
 
 QString nameOf(QObject *o) { return of(o)->text(QAccessible::Name); }
+
+// What an unanswered dot may say: where it lies.
+const QStringList kPlaces{"Point, nord-ouest", "Point, nord", "Point, nord-est", "Point, ouest", "Point, centre",
+                          "Point, est", "Point, sud-ouest", "Point, sud", "Point, sud-est"};
 
 QStringList actionsOf(QObject *o)
 {
@@ -94,6 +101,8 @@ private slots:
     void dotsInEveryPhase_data();
     void dotsInEveryPhase();
     void questionAnnounced();
+    void gameSpoken();
+    void menuEntries();
     void links();
 };
 
@@ -202,14 +211,17 @@ void TestAccessible::dotsInEveryPhase()
         QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(iface->state().disabled, !dot->isEnabled());
         const QString caption = w.name(n)->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
-        QString expected = QStringLiteral("Point");
+        QString expected;
         if (dot->brushColor() == lime)
             expected = caption + QStringLiteral(", bonne réponse");
         else if (dot->brushColor() == Qt::red)
             expected = caption + QStringLiteral(", réponse donnée par l'ordinateur");
         else if (w.name(n)->isVisible())
             expected = caption;
-        QCOMPARE(iface->text(QAccessible::Name), expected);
+        if (expected.isEmpty()) // where it lies on the map, and nothing of its country
+            QVERIFY2(kPlaces.contains(iface->text(QAccessible::Name)), qPrintable(iface->text(QAccessible::Name)));
+        else
+            QCOMPARE(iface->text(QAccessible::Name), expected);
         // Nothing of the country in the description; a grey dot says it is out of play.
         QCOMPARE(iface->text(QAccessible::Description),
                  dot->isEnabled() || g.phase() != quiz::Phase::Asking ? QString() : QStringLiteral("Hors de la région"));
@@ -223,7 +235,9 @@ void TestAccessible::dotsInEveryPhase()
     showing(of(&w.f()), objects);
     QVERIFY(objects.size() > 60);
     for (const auto &[iface, said] : objects) {
-        if (iface->object() == w.f().question || iface->object() == w.f().pays_a_voir)
+        // The news repeats the question.
+        if (iface->object() == w.f().question || iface->object() == w.f().pays_a_voir
+            || iface->role() == QAccessible::Notification)
             continue;
         for (const QString &line : said.split(QLatin1Char('\n')))
             for (const QString &name : hidden)
@@ -271,6 +285,128 @@ void TestAccessible::questionAnnounced()
     }));
 }
 
+// The news of each move, said once by the notice when the move is complete: the question, the
+// result of an answer, what "Voir" shows, the end with the score; F2 says the score again.
+void TestAccessible::gameSpoken()
+{
+    Windows w;
+    TForm1 &f = w.f();
+    const quiz::Quiz &g = w.game();
+    QObject *notice = f.announcer->notice()->findChild<TNoticeText *>();
+    QVERIFY(notice);
+    QCOMPARE(of(notice)->role(), QAccessible::Notification);
+    QCOMPARE(of(f.announcer->notice())->role(), QAccessible::StatusBar);
+    QVERIFY(f.announcer->notice()->geometry().isEmpty()); // nothing shows on the board
+    auto question = [&] { return QString::fromStdString(g.questionLine(w.asked())); };
+    auto text = [&](int n) { return QString::fromStdString(g.state().pays[std::size_t(n)]).chopped(2); };
+    // What the notice said after a step: each step shows it once, with the whole news.
+    auto shownSince = [&] {
+        QStringList shown;
+        for (const Heard &h : heard)
+            if (h.object == notice && h.type == QAccessible::ObjectShow)
+                shown << h.name;
+        return shown.join(QStringLiteral(" || "));
+    };
+    auto said = [&](const QString &step) {
+        heard.clear();
+        harness::run(w, step);
+        (void)QTest::qWaitFor([&] { return !shownSince().isEmpty(); }, 3000);
+        QTest::qWait(20);
+        return shownSince();
+    };
+    auto score = [&] {
+        return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.").arg(g.state().nbr_erreurs).arg(g.state().nbr_reussites);
+    };
+
+    QString news = said(QStringLiteral("start"));
+    QCOMPARE(news, question());
+    news = said(QStringLiteral("right"));
+    QCOMPARE(news, QStringLiteral("Bonne réponse. ") + question());
+    int c = w.asked();
+    news = said(QStringLiteral("wrong"));
+    QCOMPARE(news, QStringLiteral("Non : c'était ") + text(c) + QStringLiteral(". ") + question());
+    news = said(QStringLiteral("pass"));
+    QCOMPARE(news, question());
+    auto scoreKey = [&] {
+        heard.clear();
+        QTest::keyClick(w.win(), Qt::Key_F2);
+        return shownSince();
+    };
+    news = scoreKey();
+    QCOMPARE(news, question() + QLatin1Char(' ') + score());
+    QCOMPARE(score(), QStringLiteral("Nombre d'erreurs : 1. Nombre de bonnes réponses : 1."));
+    // F2 is the window's, whichever control has the focus.
+    QCOMPARE(f.Score1->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.Score1->shortcutContext(), Qt::WindowShortcut);
+
+    // The end, with the score.
+    w.press(f.re_commencer);
+    said(QStringLiteral("pass*%1 right").arg(g.gameLength() - 1));
+    // The end waits for the flood of every dot disabled to pass.
+    QTRY_VERIFY2(shownSince().endsWith(QStringLiteral(
+                     " || Bonne réponse. Le jeu est terminé. Nombre d'erreurs : 0. Nombre de bonnes réponses : 1.")),
+                 qPrintable(shownSince()));
+    news = scoreKey();
+    QCOMPARE(news, QStringLiteral("Le jeu est terminé. ") + score());
+
+    // "Voir": the country shown, and the next one it would show.
+    w.press(f.re_commencer);
+    c = w.asked();
+    const QString shown = said(QStringLiteral("show"));
+    QCOMPARE(shown, QStringLiteral("Voici ") + text(c) + QStringLiteral(". Suivant : ") + text(w.asked()) + QLatin1Char('.'));
+}
+
+// Entries of the menus: a check mark says whether it is set either way, a choice among several
+// is a radio button, a submenu says it is one, and each entry sits where its menu says.
+void TestAccessible::menuEntries()
+{
+    Windows w;
+    TForm1 &f = w.f();
+    f.PopupMenu1->popup(f.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(f.PopupMenu1));
+    QAccessibleInterface *menu = of(f.PopupMenu1);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(menu->childCount(), int(f.PopupMenu1->actions().size()));
+    for (int i = 0; i < menu->childCount(); ++i)
+        QCOMPARE(menu->indexOfChild(menu->child(i)), i);
+
+    QAccessibleInterface *keys = of(f.Clavier1);
+    QCOMPARE(keys->role(), QAccessible::CheckBox);
+    QCOMPARE(keys->parent()->object(), f.PopupMenu1);
+    QVERIFY(keys->state().checkable);
+    QCOMPARE(keys->state().checked, f.Clavier1->isChecked());
+    keys->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(f.Clavier1->isChecked());
+    QVERIFY(keys->state().checked);
+    QVERIFY(f.keys()->isOn());
+
+    QCOMPARE(of(f.Afrique1993)->role(), QAccessible::RadioButton);
+    QVERIFY(of(f.Afrique1993)->state().checked);
+    QVERIFY(!of(f.AfriqueToday)->state().checked);
+    QCOMPARE(of(f.Aide1)->role(), QAccessible::MenuItem);
+    QCOMPARE(of(f.Aide1)->text(QAccessible::Accelerator), QStringLiteral("F1"));
+    QCOMPARE(of(f.Score1)->text(QAccessible::Accelerator), QStringLiteral("F2"));
+    QVERIFY(of(f.Rejouer1)->state().disabled);
+
+    QAccessibleInterface *region = of(f.Region1->menuAction());
+    QCOMPARE(region->role(), QAccessible::MenuItem);
+    QCOMPARE(region->text(QAccessible::Name), QStringLiteral("Région, sous-menu"));
+    QCOMPARE(region->childCount(), 1);
+    QCOMPARE(region->child(0)->object(), f.Region1);
+    QCOMPARE(of(f.Region1->entry(quiz::Region::West))->role(), QAccessible::RadioButton);
+    QCOMPARE(of(f.Region1->entry(quiz::Region::West))->parent()->object(), f.Region1);
+    QCOMPARE(of(f.Region1)->role(), QAccessible::PopupMenu);
+
+    // Its opening is said, by the notice.
+    f.PopupMenu1->hide();
+    heard.clear();
+    f.PopupMenu1->popup(f.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+        return h.type == QAccessible::ObjectShow && h.name == QLatin1String("Menu");
+    }));
+    f.PopupMenu1->hide();
+}
+
 // The three links are links, and following one does what its click does.
 void TestAccessible::links()
 {
@@ -288,6 +424,33 @@ void TestAccessible::links()
     QCOMPARE(opened.calls[2].target, QString::fromUtf8(settings::kMapCreditAddress));
     for (TLabel *plain : {about.Label1, about.Label7})
         QCOMPARE(of(plain)->role(), QAccessible::StaticText);
+
+    // From the keyboard: Tab reaches each after the buttons, Enter or Space opens it.
+    TForm1 &f = w.f();
+    f.activateWindow();
+    f.Button1->setFocus();
+    QTest::keyClick(f.Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.Label4));
+    QVERIFY(of(f.Label4)->state().focused);
+    QTest::keyClick(f.Label4, Qt::Key_Return);
+    QCOMPARE(opened.calls.size(), 4);
+    QCOMPARE(opened.calls[3].target, QString::fromUtf8(settings::kWebAddress));
+    about.showAbout();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(about.focusWidget(), static_cast<QWidget *>(about.Button1));
+    QTest::keyClick(about.Button1, Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), static_cast<QWidget *>(about.Label2));
+    QTest::keyClick(about.Label2, Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), static_cast<QWidget *>(about.Label8));
+    QTest::keyClick(about.Label8, Qt::Key_Space);
+    QCOMPARE(opened.calls.size(), 5);
+    QCOMPARE(opened.calls[4].target, QString::fromUtf8(settings::kMapCreditAddress));
+    QTest::keyClick(about.Label8, Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), static_cast<QWidget *>(about.Button1));
+    // "Retour" hands the focus back to the main window.
+    QTest::keyClick(about.Button1, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&f));
 }
 
 QTEST_MAIN(TestAccessible)

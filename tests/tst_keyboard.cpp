@@ -185,17 +185,17 @@ void TestKeyboard::focusAndTabChain()
     QVERIFY(moved && moved != first);
     QVERIFY(DotNavigator::centreOf(moved).x() > DotNavigator::centreOf(first).x());
 
-    // The chain: map, then the buttons in the design's order, then round to the map.
+    // The chain: map, then the buttons in the design's order and the web address, then round to the map.
     QList<QWidget *> chain;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         w.key(Qt::Key_Tab);
         chain << QApplication::focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget *>{f.re_commencer, f.boutonPasse, f.boutonVoir, f.BitBtn1, f.Button1}));
+    QCOMPARE(chain, (QList<QWidget *>{f.re_commencer, f.boutonPasse, f.boutonVoir, f.BitBtn1, f.Button1, f.Label4}));
     w.key(Qt::Key_Tab);
     QCOMPARE(focusedDot(w), moved); // where the ring last was
     w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), f.Button1);
+    QCOMPARE(QApplication::focusWidget(), f.Label4);
     QVERIFY(!f.keys()->ring()->isVisible()); // the map lost the focus, the ring went
     w.key(Qt::Key_Tab);
     QVERIFY(f.keys()->ring()->isVisible());

@@ -145,8 +145,7 @@ void TestMainWindow::initialState()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions",
-                                   "Explorer la carte", "-",
-                                   "Mes progrès...", "Imprimer..."}));
+                                   "Explorer la carte", "-", "Mes progrès...", "Imprimer...", "Dire la question et le score"}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
@@ -218,6 +217,7 @@ void TestMainWindow::stackingOrder()
     names({43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54});
     expected << QStringLiteral("Label4");
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
+    expected << QStringLiteral("notice"); // what a screen reader hears of the game; it has no size
     expected << QStringLiteral("anneau"); // the keyboard's focus ring, raised over all when shown
 
     Windows w;
@@ -385,8 +385,14 @@ void TestMainWindow::delivery()
     const int after = state == QLatin1String("new") ? g.state().rang : g.state().nbr_erreurs + g.state().nbr_reussites;
     QTEST(after != before, "answered");
     QTEST(w.f().PopupMenu1->isVisible(), "popup");
-    if (w.f().PopupMenu1->isVisible())
-        QCOMPARE(w.f().PopupMenu1->pos(), w.f().mapToGlobal(at));
+    if (w.f().PopupMenu1->isVisible()) {
+        // At the pointer, or lifted as far as the screen's bottom needs.
+        const QPoint pointer = w.f().mapToGlobal(at);
+        const QRect shown = w.f().PopupMenu1->geometry();
+        QCOMPARE(shown.left(), pointer.x());
+        QVERIFY(shown.top() == pointer.y()
+                || (shown.top() < pointer.y() && shown.bottom() >= w.f().screen()->geometry().bottom() - 8));
+    }
     w.f().PopupMenu1->hide();
     QFETCH(bool, answered);
     if (!answered && state != QLatin1String("new"))
@@ -539,9 +545,10 @@ void TestMainWindow::tabOrder_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("forward");
-    QTest::newRow("new") << "new" << QStringList{"BitBtn1", "Button1", "re_commencer"};
+    // The web address, a link, after the buttons.
+    QTest::newRow("new") << "new" << QStringList{"BitBtn1", "Button1", "Label4", "re_commencer"};
     QTest::newRow("first question")
-        << "started" << QStringList{"boutonPasse", "boutonVoir", "BitBtn1", "Button1", "re_commencer"};
+        << "started" << QStringList{"boutonPasse", "boutonVoir", "BitBtn1", "Button1", "Label4", "re_commencer"};
 }
 
 void TestMainWindow::tabOrder()
@@ -616,12 +623,13 @@ void TestMainWindow::disabledButtonLeavesNoHarmfulFocus()
         QVERIFY(harness::GameSnapshot(w) == snapshot);
         QCOMPARE(w.f().essai->caption(), essai);
     }
-    // The next Tab starts again from the first button, and Shift+Tab from the last.
+    // The next Tab starts again from the first button, and Shift+Tab from the last stop, the web
+    // address, where Enter would open a page, not press a button.
     w.key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.f().re_commencer));
     w.f().setFocus();
     w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.f().Button1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.f().Label4));
 }
 
 void TestMainWindow::contextMenuKey()

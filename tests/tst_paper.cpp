@@ -4,6 +4,8 @@
 // written fail whole, with a message; the window is used by keys alone, and opened from the
 // main window's popup, after a real game.
 #include "harness.h"
+#include "maps.h"
+#include "printing.h"
 #include "printwindow.h"
 #include "regionmenu.h"
 #include "warnings.h"
@@ -204,17 +206,9 @@ void checkPage(const QString &pdf, const paper::Page &page, const std::vector<in
     }
 }
 
-toolkit::ScaledPicture mapPictures(quiz::Edition edition)
-{
-    const QString name = edition == quiz::Edition::Today ? QStringLiteral("map-today") : QStringLiteral("map");
-    return {{QStringLiteral(":/assets/%1.gif").arg(name), "gif"},
-            {QStringLiteral(":/assets/%1@2x.png").arg(name), "png"},
-            {QStringLiteral(":/assets/%1@3x.png").arg(name), "png"}};
-}
-
 PaperInputs inputs(quiz::Edition edition, quiz::Region region, std::vector<int> missed = {}, std::vector<int> due = {})
 {
-    return {edition, region, [due](quiz::Edition) { return due; }, [missed] { return missed; }, &mapPictures};
+    return {edition, region, [due](quiz::Edition) { return due; }, [missed] { return missed; }, [](quiz::Edition e) { return maps::pictures(e); }};
 }
 
 void choose(QComboBox *box, int data)
@@ -255,6 +249,7 @@ private slots:
     void initTestCase()
     {
         harness::quietPlatform();
+        printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
         if (!havePoppler())
             QSKIP("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps installs them");
     }

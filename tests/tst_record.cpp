@@ -95,6 +95,7 @@ private slots:
     void readOnlyFolder();
     void migratesAnOlderRecord();
     void fullDisk();
+    void csvOfAFixture_data();
     void csvOfAFixture();
     void clearForgetsEverything();
 };
@@ -130,7 +131,7 @@ void TestRecord::badFiles()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     } else {
-        QStringList statements = fixture(QStringLiteral("record-v2.sql"));
+        QStringList statements = fixture(QStringLiteral("record-v3.sql"));
         if (kind == QLatin1String("newer"))
             statements << QStringLiteral("PRAGMA user_version=99");
         if (kind == QLatin1String("foreign"))
@@ -159,6 +160,7 @@ void TestRecord::badFiles()
     WarningCatcher warnings;
     Record r(path);
     QVERIFY(r.open());
+    r.finishCheck(); // a damage only a page's check finds is acted on once it is found
     QCOMPARE(warnings.count(), 1);
     QVERIFY2(warnings.last().contains(QLatin1String("setting aside")), qPrintable(warnings.last()));
     const QStringList aside = asideFiles(dir.path());
@@ -223,7 +225,7 @@ void TestRecord::readOnlyFolder()
     const QString folder = dir.filePath(QStringLiteral("Quelmar"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/progres.sqlite");
-    sql(path, fixture(QStringLiteral("record-v2.sql")));
+    sql(path, fixture(QStringLiteral("record-v3.sql")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -279,6 +281,9 @@ void TestRecord::migratesAnOlderRecord()
         QCOMPARE(rows[0].asked, 2);
         QCOMPARE(r.due(Edition::Africa1993, kNoon), (std::vector<int>{2, 3}));
         QCOMPARE(r.lastGames(5).size(), 2);
+        QCOMPARE(rows[1].asked, 2);
+        QCOMPARE(rows[1].wrong, 1);
+        QCOMPARE(r.figures().played, 2);
     }
     QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
     QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), 5);
@@ -315,16 +320,53 @@ void TestRecord::fullDisk()
     QCOMPARE(sql(path, {QStringLiteral("PRAGMA integrity_check")}).toString(), QStringLiteral("ok"));
 }
 
+void TestRecord::csvOfAFixture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("migrated from the second version") << "record-v2.sql";
+    QTest::newRow("kept by the third") << "record-v3.sql";
+}
+
+// The same games, migrated or kept as they came, read the same; and they go on counting.
 void TestRecord::csvOfAFixture()
 {
+    QFETCH(QString, file);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
-    sql(path, fixture(QStringLiteral("record-v2.sql")));
+    sql(path, fixture(file));
     Record r(path);
     QVERIFY(r.open());
     QFile expected(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/record-v2.csv"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(r.csv(Edition::Africa1993, kNoon)), QString::fromUtf8(expected.readAll()));
+    record::Figures f = r.figures();
+    QCOMPARE(f.played, 4);
+    QCOMPARE(f.finished, 3);
+    QCOMPARE(f.bestScore[int(Edition::Africa1993)], std::optional<int>(5));
+    QCOMPARE(f.bestScore[int(Edition::Today)], std::optional<int>(1));
+    QVERIFY(!f.bestTime[int(Edition::Africa1993)]);
+
+    // A full game without a fault, and a practice game, after them.
+    r.gameStarted(Edition::Africa1993, GameKind::Full, 2, kNoon);
+    QVERIFY(r.answer(1, Outcome::Right, kNoon + 1000, 900));
+    QVERIFY(r.answer(5, Outcome::Right, kNoon + 2000, 900));
+    QVERIFY(r.gameEnded(kNoon + 42000));
+    r.gameStarted(Edition::Africa1993, GameKind::Practice, 1, kNoon + 50000);
+    QVERIFY(r.answer(5, Outcome::Wrong, kNoon + 51000, 900));
+    QVERIFY(r.gameEnded(kNoon + 52000));
+    f = r.figures();
+    QCOMPARE(f.played, 6);
+    QCOMPARE(f.finished, 5);
+    QCOMPARE(f.bestScore[int(Edition::Africa1993)], std::optional<int>(5));
+    QCOMPARE(f.bestTime[int(Edition::Africa1993)], std::optional<qint64>(42000));
+    const auto rows = r.progress(Edition::Africa1993, kNoon + 60000);
+    QCOMPARE(rows[0].asked, 3); // country 1: two before, one now
+    QCOMPARE(rows[0].right, 3);
+    QCOMPARE(rows[4].asked, 2); // country 5: asked for the first time
+    QCOMPARE(rows[4].wrong, 1);
+    QCOMPARE(rows[4].lastAsked, kNoon + 51000);
+    // What the file holds agrees with what it kept beside.
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers WHERE edition = '1993-2011' AND country = 1")}).toInt(), 3);
 }
 
 void TestRecord::clearForgetsEverything()

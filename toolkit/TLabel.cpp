@@ -96,7 +96,7 @@ void TLabel::setCaption(const QString &caption)
     update();
     // A screen reader speaks the new text (the question line above all); nothing is sent while
     // none listens.
-    if (!first && before != caption_ && !isHidden()) {
+    if (!first && before != caption_ && !isHidden() && QAccessible::isActive()) {
         tellRenamed();
         QAccessibleTextUpdateEvent changed(this, 0, before, caption_);
         QAccessible::updateAccessibility(&changed);
@@ -105,6 +105,9 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::tellRenamed()
 {
+    // Qt would make the label's interface to learn that no one listens.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
 }

@@ -4,11 +4,16 @@
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "TNotice.h"
 #include "TShape.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QPointer>
 
 namespace {
 
@@ -16,6 +21,14 @@ namespace {
 QString spoken(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+}
+
+// A caption without the "&" that marks its access letter; "&&" is a plain "&".
+QString withoutMnemonic(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 // The name a widget was given, else the one its kind would say.
@@ -168,11 +181,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name: {
-            QString caption = button()->text();
-            caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
-            caption.remove(QLatin1Char('&'));
-            caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-            return givenName(button(), caption);
+            return givenName(button(), withoutMnemonic(button()->text()));
         }
         case QAccessible::Accelerator:
             return shortcut();
@@ -196,11 +205,133 @@ public:
     }
 };
 
+// A menu's entry. Qt's own leaves out that an entry can be checked, so an unchecked one sounds
+// like a plain entry, and says nothing of a submenu: here a checkable entry says it is checked or
+// not, and an entry that opens a submenu is a menu.
+class AccessibleMenuEntry : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleMenuEntry(QAction *action, QMenu *menu) : action_(action), menu_(menu) {}
+
+    bool isValid() const override { return action_ && menu_; }
+    QObject *object() const override { return action_; }
+    QWindow *window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menu_.data()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && action_->menu() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int childCount() const override { return action_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && action_->menu() && child->object() == action_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *sub = child(0);
+        return sub && sub->rect().contains(x, y) ? sub : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            // Qt 6.4's bridge has no role that a screen reader calls a submenu: the name says it.
+            const QString name = withoutMnemonic(action_->text());
+            return action_->menu() ? name + QStringLiteral(", sous-menu") : name;
+        }
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        return menu_->actionGeometry(action_).translated(menu_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override
+    {
+        // Qt 6.4's bridge does not pass on that an entry can be checked, only that it is: an
+        // entry that can be checked is a check box, or a radio button among exclusive ones.
+        if (action_->isSeparator())
+            return QAccessible::Separator;
+        if (action_->isCheckable())
+            return action_->actionGroup() && action_->actionGroup()->isExclusive() ? QAccessible::RadioButton
+                                                                                  : QAccessible::CheckBox;
+        return QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !menu_->isVisible() || !action_->isVisible();
+        s.focusable = !action_->isSeparator();
+        s.focused = menu_->activeAction() == action_;
+        s.disabled = action_->isSeparator() || !action_->isEnabled();
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
+        s.hasPopup = action_->menu() != nullptr;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (action_->isSeparator())
+            return {};
+        return {action_->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (!action_->isEnabled())
+            return;
+        if (name == pressAction() && !action_->menu())
+            action_->trigger();
+        else if (name == showMenuAction() && action_->menu())
+            menu_->setActiveAction(action_);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
+// A popup menu, whose entries are any of the roles above (Qt's own knows only plain entries).
+class AccessibleMenu : public QAccessibleWidget {
+public:
+    explicit AccessibleMenu(QMenu *menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        QAction *action = menu()->actions().value(index);
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
+    if (auto *action = qobject_cast<QAction *>(object); action && className == QLatin1String("QAction")) {
+        for (QObject *o : action->associatedObjects())
+            if (auto *menu = qobject_cast<QMenu *>(o))
+                return new AccessibleMenuEntry(action, menu);
+        return nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (auto *menu = qobject_cast<QMenu *>(w))
+        return new AccessibleMenu(menu);
     if (className == QLatin1String("TShape"))
         return new AccessibleShape(static_cast<TShape *>(w));
     if (className == QLatin1String("TLabel"))
@@ -209,6 +340,12 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new AccessibleImage(static_cast<TImage *>(w));
     if (className == QLatin1String("TButton"))
         return new AccessibleButton(static_cast<TButton *>(w));
+    // The news: a notification in a status bar, which a screen reader speaks as it shows, without
+    // saying what kind of object it is.
+    if (className == QLatin1String("TNotice"))
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    if (className == QLatin1String("TNoticeText"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     // The program's own windows (Qt's, the menu among them, keep Qt's interfaces): a window
     // named after its title.
     if (w->isWindow() && className == QLatin1String(w->metaObject()->className())

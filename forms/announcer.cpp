@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include "TNotice.h"
+#include "flags.h"
+#include "gamesession.h"
+#include "quiz.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
+namespace {
+// Long enough for a screen reader to work through the events of every dot of the board.
+constexpr int kAfterFloodMs = 700;
+} // namespace
+
+Announcer::Announcer(const GameSession &session, QWidget *board)
+    : game_(session.quiz()), notice_(new TNotice(board)), timer_(new QTimer(this))
+{
+    timer_->setSingleShot(true);
+    timer_->setInterval(0);
+    connect(timer_, &QTimer::timeout, this, &Announcer::flush);
+    connect(&session, &GameSession::gameStarted, this, &Announcer::gameStarted);
+    connect(&session, &GameSession::questionPut, this, &Announcer::questionPut);
+    connect(&session, &GameSession::answered, this, &Announcer::answered);
+    connect(&session, &GameSession::gameEnded, this, &Announcer::gameEnded);
+}
+
+QString Announcer::place(QPoint p, const QRect &extent)
+{
+    auto third = [](int v, int from, int length) {
+        if (length <= 0)
+            return 1;
+        return std::clamp((v - from) * 3 / length, 0, 2);
+    };
+    const int col = third(p.x(), extent.left(), extent.width());
+    const int row = third(p.y(), extent.top(), extent.height());
+    static const char *const names[3][3] = {{"nord-ouest", "nord", "nord-est"},
+                                            {"ouest", "centre", "est"},
+                                            {"sud-ouest", "sud", "sud-est"}};
+    return QString::fromUtf8(names[row][col]);
+}
+
+// "le Niger ?" becomes "le Niger".
+// The question as a screen reader says it: a flag's question with the flag described.
+QString Announcer::spokenQuestion(int country) const
+{
+    QString line = fromUtf8(game_.questionLine(country));
+    if (game_.questionKind() == quiz::QuestionKind::Flags)
+        line += QStringLiteral(" Drapeau : ") + fromUtf8(quiz::flagDescription(country)) + QLatin1Char('.');
+    return line;
+}
+
+// What an answer names: the capital asked, or the country (a flag's question names none).
+QString Announcer::countryText(int country) const
+{
+    QString text = game_.questionKind() == quiz::QuestionKind::Flags
+                       ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
+                       : fromUtf8(game_.state().pays.at(std::size_t(country)));
+    if (text.endsWith(QLatin1Char('?')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString Announcer::counters() const
+{
+    return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
+        .arg(game_.state().nbr_erreurs)
+        .arg(game_.state().nbr_reussites);
+}
+
+QString Announcer::score() const
+{
+    const quiz::State &s = game_.state();
+    switch (game_.phase()) {
+    case quiz::Phase::NotStarted:
+        return QStringLiteral("Pas de partie en cours.");
+    case quiz::Phase::Asking:
+        return spokenQuestion(s.ordre.at(std::size_t(s.rang))) + QLatin1Char(' ') + counters();
+    case quiz::Phase::Showing:
+        return QStringLiteral("Suivant : ") + countryText(s.ordre.at(std::size_t(s.rang))) + QStringLiteral(". ")
+               + counters();
+    case quiz::Phase::Finished:
+        break;
+    }
+    return fromUtf8(quiz::Quiz::kOver) + QLatin1Char(' ') + counters();
+}
+
+void Announcer::gameStarted()
+{
+    result_.clear();
+    question_ = 0;
+    ended_ = false;
+}
+
+void Announcer::questionPut(int country)
+{
+    question_ = country;
+    later();
+}
+
+void Announcer::answered(int country, quiz::Outcome outcome)
+{
+    switch (outcome) {
+    case quiz::Outcome::Right:
+        result_ = QStringLiteral("Bonne réponse.");
+        break;
+    case quiz::Outcome::Wrong:
+        result_ = (quiz::Quiz::plural(country) ? QStringLiteral("Non : c'étaient ") : QStringLiteral("Non : c'était "))
+                  + countryText(country) + QLatin1Char('.');
+        break;
+    case quiz::Outcome::Passed:
+        result_.clear(); // the next question says enough
+        break;
+    case quiz::Outcome::Shown:
+        result_ = QStringLiteral("Voici ") + countryText(country) + QLatin1Char('.');
+        break;
+    }
+    later();
+}
+
+void Announcer::gameEnded()
+{
+    ended_ = true;
+    later();
+}
+
+void Announcer::scoreRequested()
+{
+    flush(); // what the last move said first, if it is still waiting
+    notice_->say(score());
+}
+
+// A move tells its result, its next question and the end one by one: they are said together
+// once the move is complete, when the board shows them all.
+void Announcer::later()
+{
+    if (!timer_->isActive())
+        timer_->start();
+}
+
+void Announcer::menuOpened()
+{
+    notice_->say(QStringLiteral("Menu"));
+}
+
+void Announcer::boardChanging()
+{
+    timer_->setInterval(kAfterFloodMs);
+    if (timer_->isActive())
+        timer_->start();
+}
+
+void Announcer::flush()
+{
+    timer_->stop();
+    timer_->setInterval(0);
+    QStringList parts;
+    if (!result_.isEmpty())
+        parts << result_;
+    if (question_) {
+        if (game_.phase() == quiz::Phase::Showing)
+            parts << QStringLiteral("Suivant : ") + countryText(question_) + QLatin1Char('.');
+        else if (game_.phase() == quiz::Phase::Asking)
+            parts << spokenQuestion(question_);
+    }
+    if (ended_)
+        parts << fromUtf8(quiz::Quiz::kOver) << counters();
+    result_.clear();
+    question_ = 0;
+    ended_ = false;
+    if (!parts.isEmpty())
+        notice_->say(parts.join(QLatin1Char(' ')));
+}

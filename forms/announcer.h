@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a blind player hears of the game: the question when it is put, the result of each
+// answer, the end of the game with its score, and the question and score again on demand.
+// Each move of the game is said once, in one notice, after the move is complete.
+#pragma once
+
+#include "game.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class GameSession;
+class QTimer;
+class QWidget;
+class TNotice;
+namespace quiz {
+class Quiz;
+}
+
+class Announcer : public QObject {
+    Q_OBJECT
+public:
+    // Follows the session's game; its notice lies, unseen, on the board.
+    Announcer(const GameSession &session, QWidget *board);
+
+    TNotice *notice() const { return notice_; }
+
+    // Where a point lies on the map, as a sighted player sees it: "nord-ouest", "centre"...,
+    // by thirds of the extent of the board's dots.
+    static QString place(QPoint point, const QRect &extent);
+
+    // What the score key says now: the question (or the end of the game) and both counters.
+    QString score() const;
+
+public slots:
+    void gameStarted();
+    void questionPut(int country);
+    void answered(int country, quiz::Outcome outcome);
+    void gameEnded();
+    // The score key.
+    void scoreRequested();
+    // The popup menu opens: a screen reader hears nothing of it before its first entry.
+    void menuOpened();
+    // Many objects of the board change at once (every dot enabled or disabled): a screen
+    // reader drops what comes amid their flood of events, so the news waits for it to pass.
+    void boardChanging();
+
+private:
+    void later();
+    void flush();
+    QString counters() const;
+    QString countryText(int country) const;
+    QString spokenQuestion(int country) const;
+
+    const quiz::Quiz &game_;
+    TNotice *notice_;
+    QString result_;   // the last answer's result, until said
+    int question_ = 0; // the country just put, until said
+    bool ended_ = false;
+    QTimer *timer_;
+};
