@@ -19,23 +19,19 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
 
-    // The record keeps the countries' questions only: its boxes say where a country is.
-    const auto kept = [this] { return session_.questionKind() == quiz::QuestionKind::Countries; };
+    // Each answer is kept with what its question asked: each (country, kind) has its own box.
     connect(&session, &GameSession::gameStarted, this,
-            [this, kept](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
-                if (kept())
-                    record().gameStarted(edition, kind, int(countries.size()), clock()());
+            [this](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
+                record().gameStarted(edition, kind, int(countries.size()), clock()(), session_.questionKind());
             });
-    connect(&session, &GameSession::answered, this, [this, kept](int country, quiz::Outcome outcome, qint64 thinkMs) {
-        if (!kept())
-            return;
+    connect(&session, &GameSession::answered, this, [this](int country, quiz::Outcome outcome, qint64 thinkMs) {
         if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
             emit answerKept(*id, country, outcome);
             emit changed();
         }
     });
-    connect(&session, &GameSession::gameEnded, this, [this, kept] {
-        if (kept() && record().gameEnded(clock()()))
+    connect(&session, &GameSession::gameEnded, this, [this] {
+        if (record().gameEnded(clock()()))
             emit changed();
         refreshReview();
     });
@@ -43,7 +39,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         refreshReview();
         emit changed();
     });
-    connect(&session, &GameSession::questionKindChosen, this, &Learning::refreshReview);
+    connect(&session, &GameSession::questionKindChosen, this, [this] {
+        refreshReview();
+        emit changed();
+    });
 }
 
 Learning::~Learning() = default;
@@ -66,20 +65,17 @@ record::Record &Learning::record()
     return record_;
 }
 
+// "Réviser (N pays)" reviews what the questions ask now: the countries, their capitals or flags.
 void Learning::refreshReview()
 {
-    // The boxes are the countries' own: another kind of question has nothing to review yet.
-    const auto due = session_.questionKind() == quiz::QuestionKind::Countries ? record().due(session_.edition(), clock()())
-                                                                              : std::vector<int>{};
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
     review_->setText(QStringLiteral("Réviser (%1 pays)").arg(due.size()));
     review_->setEnabled(!due.empty());
 }
 
 void Learning::startReview()
 {
-    if (session_.questionKind() != quiz::QuestionKind::Countries)
-        return;
-    const auto due = record().due(session_.edition(), clock()());
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
     if (!due.empty())
         session_.review(due);
     refreshReview();

@@ -220,7 +220,8 @@ void TestProgress::exportWritesTheTable()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + quiz::kCountryCount);
-    QCOMPARE(lines[0], QStringLiteral("pays,demandé,juste,faux,dernière fois,niveau"));
+    QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
+    QCOMPARE(lines.filter(QStringLiteral(",pays,")).size(), quiz::kCountryCount);
     QCOMPARE(lines.filter(QStringLiteral(",1,1,0,")).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral(",1,0,1,")).size(), 2);
     QVERIFY(p->status->text().contains(file));

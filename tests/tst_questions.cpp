@@ -7,6 +7,8 @@
 #include "flagpicture.h"
 #include "flags.h"
 #include "harness.h"
+#include "learning.h"
+#include "progress.h"
 #include "TImage.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
@@ -14,7 +16,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QTreeWidget>
 
 using harness::Windows;
 using quiz::Edition;
@@ -89,6 +93,7 @@ private slots:
     void flagsMissing();
     void exploreWithTheKeyboard();
     void exploreInAGame();
+    void recordKnowsTheKind();
 };
 
 void TestQuestions::theMenu()
@@ -363,6 +368,48 @@ void TestQuestions::exploreInAGame()
     QVERIFY(!w.f().exploring());
     QCOMPARE(w.f().Nbrreussi->caption(), QStringLiteral("0"));
     QCOMPARE(w.f().question->caption(), expectedLine(QuestionKind::Countries, w.asked(), Edition::Africa1993));
+}
+
+// Each answer is kept with its kind: a capital missed is to review among the capitals only, and
+// "Mes progrès" shows the game's kind and switches to another.
+void TestQuestions::recordKnowsTheKind()
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(harness::recordFile() + QLatin1String(suffix));
+    Windows w;
+    w.f().session().chooseRegion(Region::South);
+    w.f().session().chooseQuestionKind(QuestionKind::Capitals);
+    harness::run(w, QStringLiteral("start wrong right*4"));
+    QCOMPARE(w.f().question->caption(), QStringLiteral("Le jeu est terminé."));
+    QAction *review = w.f().learning->reviewAction();
+    QCOMPARE(review->text(), QStringLiteral("Réviser (1 pays)"));
+    w.f().session().chooseQuestionKind(QuestionKind::Countries);
+    QCOMPARE(review->text(), QStringLiteral("Réviser (0 pays)"));
+
+    w.f().learning->showProgress();
+    ProgressWindow *progress = w.f().learning->progressWindow();
+    QCOMPARE(progress->shownKind(), QuestionKind::Countries);
+    const auto legends = [progress] {
+        QStringList texts;
+        for (QLabel *l : progress->legend)
+            texts << l->text();
+        return texts.join(QStringLiteral(" | "));
+    };
+    QVERIFY2(legends().contains(QStringLiteral("jamais demandé : 53 pays")), qPrintable(legends()));
+    QCOMPARE(progress->games->topLevelItemCount(), 0);
+    progress->questions->setCurrentIndex(int(QuestionKind::Capitals));
+    QVERIFY2(legends().contains(QStringLiteral("à revoir : 1 pays")), qPrintable(legends()));
+    QVERIFY2(legends().contains(QStringLiteral("en cours : 4 pays")), qPrintable(legends()));
+    QCOMPARE(progress->games->topLevelItemCount(), 1);
+    progress->close();
+
+    // The review of capitals asks the capital missed.
+    w.f().session().chooseQuestionKind(QuestionKind::Capitals);
+    QCOMPARE(review->text(), QStringLiteral("Réviser (1 pays)"));
+    review->trigger();
+    QCOMPARE(w.game().gameLength(), 1);
+    QCOMPARE(w.game().gameKind(), quiz::GameKind::Review);
+    QCOMPARE(w.f().question->caption(), expectedLine(QuestionKind::Capitals, w.asked(), Edition::Africa1993));
 }
 
 QTEST_MAIN(TestQuestions)
