@@ -7,6 +7,7 @@
 #include "log.h"
 #include "maps.h"
 #include "picture.h"
+#include "userfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -386,10 +386,9 @@ void ProgressWindow::exportClick()
 void ProgressWindow::exportTo(const QString &path)
 {
     const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcQuelmar, "cannot export to %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        status->setText(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()));
+    QString message;
+    if (!toolkit::saveChosenFile(path, text, &message)) {
+        status->setText(message);
         status->show();
         return;
     }
