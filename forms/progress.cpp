@@ -8,6 +8,7 @@
 #include "maps.h"
 #include "picture.h"
 #include "questionmenu.h"
+#include "userfiles.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -415,10 +415,9 @@ void ProgressWindow::exportClick()
 void ProgressWindow::exportTo(const QString &path)
 {
     const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcQuelmar, "cannot export to %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        status->setText(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()));
+    QString message;
+    if (!toolkit::saveChosenFile(path, text, &message)) {
+        status->setText(message);
         status->show();
         return;
     }

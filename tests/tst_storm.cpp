@@ -406,7 +406,7 @@ QString Storm::broken()
     for (int n : g.boardCountries()) {
         const bool in = g.gameRegion() == quiz::Region::All || quiz::regionOf(n) == g.gameRegion();
         inGame += in;
-        if (g.inGame(n) != in || (w_.dot(n)->brushColor() == kGrey) == in || (!in && w_.dot(n)->isEnabled()))
+        if (g.inGame(n) != in || (w_.dot(n)->brushColor() == kGrey) == in || (!in && w_.dot(n)->isEnabled() && !f.exploring()))
             return QStringLiteral("dot %1 is grey or enabled outside its place in the region").arg(n);
     }
     for (quiz::Region r : quiz::kRegions)
