@@ -28,6 +28,7 @@ bench: build
 	scripts/install-deps --dev
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_quelmar
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_scale
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_flags
 	bench/startup $(BUILD)
 
 clean:

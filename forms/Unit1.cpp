@@ -10,10 +10,14 @@
 #include "Unit2.h"
 #include "WindowDrag.h"
 #include "announcer.h"
+#include "capitalmarks.h"
+#include "capitals.h"
 #include "accessible.h"
 #include "choices.h"
 #include "colours.h"
 #include "editionmenu.h"
+#include "explorecard.h"
+#include "flagpicture.h"
 #include "fonts.h"
 #include "gamesession.h"
 #include "learning.h"
@@ -21,11 +25,13 @@
 #include "maps.h"
 #include "picture.h"
 #include "popupmenu.h"
+#include "questionmenu.h"
 #include "record.h"
 #include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -112,6 +118,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 
 TForm1::~TForm1()
 {
+    delete card_;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -119,6 +126,12 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     session_->prepare();
+    // The design's questions need nothing more; another kind chosen in an earlier run is set now.
+    quiz::QuestionKind kind = choices::questionKind();
+    if (kind == quiz::QuestionKind::Flags && !flags::available())
+        kind = quiz::QuestionKind::Countries; // the flags are gone: the countries, as by default
+    if (kind != quiz::QuestionKind::Countries)
+        session_->setQuestionKind(kind);
 }
 
 const quiz::Quiz &TForm1::game() const
@@ -133,12 +146,54 @@ quiz::Edition TForm1::edition() const
 
 void TForm1::re_commencerClick()
 {
+    if (exploring_)
+        Explorer1->setChecked(false); // "Commencer" ends exploring and starts as usual
     session_->start();
 }
 
 void TForm1::spMouseUp(int country)
 {
+    if (exploring_) {
+        if (!card_)
+            card_ = new ExploreCard(this);
+        card_->showCountry(country, edition());
+        // Heard where the keyboard is: the dot's description is the card.
+        if (TShape *d = dot(country)) {
+            d->setAccessibleDescription(card_->text());
+            QAccessibleEvent changed(d, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        return;
+    }
     session_->answer(country);
+}
+
+// No game runs while exploring: every dot of the board shows its card, the arrows lead from dot
+// to dot with or without the keyboard's answers, and passing or showing waits. Ending it puts
+// the board back as it was, the game where it stood.
+void TForm1::setExploring(bool on)
+{
+    if (on == exploring_)
+        return;
+    exploring_ = on;
+    if (on) {
+        passWasEnabled_ = boutonPasse->isEnabled();
+        showWasEnabled_ = boutonVoir->isEnabled();
+        enableButton(boutonPasse, false);
+        enableButton(boutonVoir, false);
+    } else {
+        if (card_)
+            card_->hide();
+        enableButton(boutonPasse, passWasEnabled_);
+        enableButton(boutonVoir, showWasEnabled_);
+    }
+    for (int n : game().boardCountries()) {
+        followDot(n);
+        if (!on)
+            dot(n)->setAccessibleDescription(outside_[std::size_t(n)] ? QStringLiteral("Hors de la région") : QString());
+    }
+    keys_->setOn(on || Clavier1->isChecked());
+    keys_->follow(on || session_->phase() == quiz::Phase::Asking);
 }
 
 void TForm1::boutonPasseClick()
@@ -265,6 +320,9 @@ void TForm1::buildControls()
     Afrique1993 = PopupMenu1->editions->entry(quiz::Edition::Africa1993);
     AfriqueToday = PopupMenu1->editions->entry(quiz::Edition::Today);
     Region1 = PopupMenu1->Region1;
+    Questions1 = PopupMenu1->Questions1;
+    Explorer1 = PopupMenu1->Explorer1;
+    connect(Explorer1, &QAction::toggled, this, &TForm1::setExploring);
     Clavier1 = PopupMenu1->Clavier1;
     Score1 = PopupMenu1->Score1;
     connect(Aide1, &QAction::triggered, this, &TForm1::Aide1Click);
@@ -276,12 +334,22 @@ void TForm1::buildControls()
 
     keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
     keys_->setOn(Clavier1->isChecked());
-    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, keys_, &DotNavigator::setOn);
+    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, this, [this](bool on) { keys_->setOn(on || exploring_); });
     connect(session_.get(), &GameSession::moved, this, &TForm1::followGame);
     connect(session_.get(), &GameSession::editionChosen, this, [this] {
         showMap();
         showEditionControls();
+        showQuestionKind();
     });
+    connect(session_.get(), &GameSession::questionKindChosen, this, &TForm1::showQuestionKind);
+    // A flag shows from its question to the next one; the board's first look has none.
+    connect(session_.get(), &GameSession::questionPut, this, [this](int n) {
+        if (session_->questionKind() == quiz::QuestionKind::Flags)
+            showFlag(n);
+    });
+    connect(session_.get(), &GameSession::regionChosen, this, [this] { showFlag(0); });
+    // A game started from the menu (practice, review) ends exploring, as "Commencer" does.
+    connect(session_.get(), &GameSession::gameStarted, this, [this] { Explorer1->setChecked(false); });
 
     // For screen readers: the pictures, the legend's dots, the counters' captions.
     Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
@@ -365,11 +433,48 @@ void TForm1::showEditionControls()
         nameDot(n);
 }
 
+// The names show the capitals, each with its mark, wherever they show the countries otherwise;
+// nothing is made or moved until capitals are first asked.
+void TForm1::showQuestionKind()
+{
+    showFlag(0);
+    const bool capitals = session_->questionKind() == quiz::QuestionKind::Capitals;
+    if (!capitals && !marks_)
+        return;
+    if (!marks_) {
+        marks_ = new CapitalMarks(this);
+        marks_->stackUnder(Label4); // over the dots and the names, which never cover a mark
+        marks_->show();
+    }
+    const quiz::Edition e = edition();
+    marks_->setEdition(e);
+    for (int n : quiz::editionCountries(e)) {
+        TLabel *label = names_[std::size_t(n)];
+        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e)
+                                          : std::pair{quiz::country(n, e).labelLeft, quiz::country(n, e).labelTop};
+        label->setCaption(capitals ? fromUtf8(quiz::capitalName(n, e)) : QString::fromUtf8(quiz::country(n, e).caption));
+        label->move(left, top);
+        marks_->setShown(n, capitals && !label->isHidden());
+        nameDot(n);
+    }
+}
+
+void TForm1::showFlag(int country)
+{
+    if (!flag_ && !country)
+        return;
+    if (!flag_)
+        flag_ = new FlagPicture(this);
+    flag_->showFlag(country);
+    // A screen reader hears the flag with the question.
+    question->setAccessibleDescription(flag_->accessibleDescription());
+}
+
 // --- keyboard answers -------------------------------------------------------
 
 void TForm1::followGame()
 {
-    keys_->follow(session_->phase() == quiz::Phase::Asking);
+    keys_->follow(exploring_ || session_->phase() == quiz::Phase::Asking);
 }
 
 // What a screen reader hears of a dot: nothing of its country until the board shows it, then
@@ -486,6 +591,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    if (exploring_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Explorer1->setChecked(false);
+        return;
+    }
     // Not every platform turns the menu key into a context-menu request.
     if (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) {
         PopupMenu1->popup(mapToGlobal(QPoint(0, 0)));
@@ -540,6 +649,8 @@ void TForm1::setNameShown(int country, bool shown)
 {
     if (TLabel *l = nameLabel(country)) {
         l->setVisible(shown);
+        if (marks_)
+            marks_->setShown(country, shown && session_->questionKind() == quiz::QuestionKind::Capitals);
         nameDot(country);
     }
 }
@@ -569,7 +680,7 @@ void TForm1::setDotInGame(int country, bool inGame)
 void TForm1::followDot(int n)
 {
     const bool onBoard = n != quiz::kSouthSudan || edition() == quiz::Edition::Today;
-    dots_[std::size_t(n)]->setEnabled(dotsEnabled_ && onBoard && !outside_[std::size_t(n)]);
+    dots_[std::size_t(n)]->setEnabled(onBoard && (exploring_ || (dotsEnabled_ && !outside_[std::size_t(n)])));
 }
 
 void TForm1::setQuestionLine(std::string_view utf8)
@@ -632,12 +743,18 @@ void TForm1::enableButton(TButton *button, bool enabled)
 
 void TForm1::setPassEnabled(bool enabled)
 {
-    enableButton(boutonPasse, enabled);
+    if (exploring_)
+        passWasEnabled_ = enabled; // for when exploring ends
+    else
+        enableButton(boutonPasse, enabled);
 }
 
 void TForm1::setShowEnabled(bool enabled)
 {
-    enableButton(boutonVoir, enabled);
+    if (exploring_)
+        showWasEnabled_ = enabled;
+    else
+        enableButton(boutonVoir, enabled);
 }
 
 void TForm1::setPracticeAvailable(bool available)

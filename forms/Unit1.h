@@ -11,7 +11,11 @@
 #include <memory>
 
 class Announcer;
+class CapitalMarks;
 class DotNavigator;
+class ExploreCard;
+class FlagPicture;
+class QuestionMenu;
 class GameSession;
 class Learning;
 class PopupMenu;
@@ -68,11 +72,20 @@ public:
     QAction *Rejouer1 = nullptr; // practise the countries the last finished game missed
     QAction *Afrique1993 = nullptr, *AfriqueToday = nullptr; // the two editions, one checked
     RegionMenu *Region1 = nullptr; // the whole continent or one region, one checked
+    QuestionMenu *Questions1 = nullptr; // the countries, their capitals or their flags, one checked
     QAction *Clavier1 = nullptr; // "Répondre au clavier": arrows and Enter answer
     QAction *Score1 = nullptr; // F2: the question and the score, spoken
     Learning *learning = nullptr; // the record, the review and the progress window
     Announcer *announcer = nullptr; // what a screen reader hears of the game
     DotNavigator *keys() const { return keys_; }
+    // The capitals' marks, made the first time capitals are asked; null before.
+    CapitalMarks *capitalMarks() const { return marks_; }
+    // The flag of a flag question, made with the first one; null before.
+    FlagPicture *flag() const { return flag_; }
+    // "Explorer la carte": while it is on, a dot shows its country's card and answers nothing.
+    QAction *Explorer1 = nullptr;
+    bool exploring() const { return exploring_; }
+    ExploreCard *card() const { return card_; }
 
     // Event handlers.
     void FormCreate();
@@ -120,6 +133,9 @@ private:
 
     void followDot(int n);
     void showEditionControls();
+    void showQuestionKind(); // the labels name the countries or their capitals
+    void showFlag(int country); // the flag of the question put, 0 for none
+    void setExploring(bool on);
     void showMap();
     void keepOnScreen();
     void followGame(); // the keyboard's answers follow the game's phase
@@ -133,6 +149,11 @@ private:
     bool dotsEnabled_ = true;
     bool drawn_ = false; // the first frame is out
     DotNavigator *keys_ = nullptr;
+    CapitalMarks *marks_ = nullptr;
+    FlagPicture *flag_ = nullptr;
+    ExploreCard *card_ = nullptr;
+    bool exploring_ = false;
+    bool passWasEnabled_ = false, showWasEnabled_ = false;
     // Those who listen to the session go before it.
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<record::Record> record_;

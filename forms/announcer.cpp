@@ -2,6 +2,7 @@
 #include "announcer.h"
 
 #include "TNotice.h"
+#include "flags.h"
 #include "gamesession.h"
 #include "quiz.h"
 
@@ -51,9 +52,21 @@ QString Announcer::place(QPoint p, const QRect &extent)
 }
 
 // "le Niger ?" becomes "le Niger".
+// The question as a screen reader says it: a flag's question with the flag described.
+QString Announcer::spokenQuestion(int country) const
+{
+    QString line = fromUtf8(game_.questionLine(country));
+    if (game_.questionKind() == quiz::QuestionKind::Flags)
+        line += QStringLiteral(" Drapeau : ") + fromUtf8(quiz::flagDescription(country)) + QLatin1Char('.');
+    return line;
+}
+
+// What an answer names: the capital asked, or the country (a flag's question names none).
 QString Announcer::countryText(int country) const
 {
-    QString text = fromUtf8(game_.state().pays.at(std::size_t(country)));
+    QString text = game_.questionKind() == quiz::QuestionKind::Flags
+                       ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
+                       : fromUtf8(game_.state().pays.at(std::size_t(country)));
     if (text.endsWith(QLatin1Char('?')))
         text.chop(1);
     return text.trimmed();
@@ -73,7 +86,7 @@ QString Announcer::score() const
     case quiz::Phase::NotStarted:
         return QStringLiteral("Pas de partie en cours.");
     case quiz::Phase::Asking:
-        return fromUtf8(game_.questionLine(s.ordre.at(std::size_t(s.rang)))) + QLatin1Char(' ') + counters();
+        return spokenQuestion(s.ordre.at(std::size_t(s.rang))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Showing:
         return QStringLiteral("Suivant : ") + countryText(s.ordre.at(std::size_t(s.rang))) + QStringLiteral(". ")
                + counters();
@@ -159,7 +172,7 @@ void Announcer::flush()
         if (game_.phase() == quiz::Phase::Showing)
             parts << QStringLiteral("Suivant : ") + countryText(question_) + QLatin1Char('.');
         else if (game_.phase() == quiz::Phase::Asking)
-            parts << fromUtf8(game_.questionLine(question_));
+            parts << spokenQuestion(question_);
     }
     if (ended_)
         parts << fromUtf8(quiz::Quiz::kOver) << counters();

@@ -52,6 +52,7 @@ private:
     void flush();
     QString counters() const;
     QString countryText(int country) const;
+    QString spokenQuestion(int country) const;
 
     const quiz::Quiz &game_;
     TNotice *notice_;

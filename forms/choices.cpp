@@ -15,6 +15,7 @@ toolkit::SettingsFile &file()
 const QString kEdition = QStringLiteral("edition");
 const QString kKeyboard = QStringLiteral("keyboard");
 const QString kRegion = QStringLiteral("region");
+const QString kQuestions = QStringLiteral("questions");
 
 } // namespace
 
@@ -52,6 +53,24 @@ void setRegion(quiz::Region region)
 {
     const std::string_view key = quiz::regionKey(region);
     file().setValue(kRegion, QString::fromLatin1(key.data(), qsizetype(key.size())));
+}
+
+quiz::QuestionKind questionKind()
+{
+    const std::optional<QString> value = file().value(kQuestions);
+    if (!value)
+        return quiz::QuestionKind::Countries;
+    const QByteArray key = value->toUtf8();
+    if (const auto kind = quiz::questionKindFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *kind;
+    file().warnIgnored(kQuestions, "questions", "it names none");
+    return quiz::QuestionKind::Countries;
+}
+
+void setQuestionKind(quiz::QuestionKind kind)
+{
+    const std::string_view key = quiz::questionKindKey(kind);
+    file().setValue(kQuestions, QString::fromLatin1(key.data(), qsizetype(key.size())));
 }
 
 bool keyboardAnswers()

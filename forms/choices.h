@@ -4,6 +4,7 @@
 #pragma once
 
 #include "countries.h"
+#include "game.h"
 
 namespace choices {
 
@@ -13,6 +14,10 @@ void setEdition(quiz::Edition edition);
 // The region the start button plays: the whole continent unless chosen.
 quiz::Region region();
 void setRegion(quiz::Region region);
+
+// What the questions ask: the countries unless chosen.
+quiz::QuestionKind questionKind();
+void setQuestionKind(quiz::QuestionKind kind);
 
 // "Répondre au clavier": off unless chosen.
 bool keyboardAnswers();

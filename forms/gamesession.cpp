@@ -95,6 +95,24 @@ void GameSession::chooseRegion(quiz::Region region)
     choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 
+void GameSession::setQuestionKind(quiz::QuestionKind kind)
+{
+    if (kind == quiz_.questionKind())
+        return; // nothing changes
+    play([this, kind] {
+        quiz_.useQuestionKind(kind);
+        told_.push_back([this, kind] { emit questionKindChosen(kind); });
+    });
+}
+
+void GameSession::chooseQuestionKind(quiz::QuestionKind kind)
+{
+    if (kind == quiz_.questionKind())
+        return; // nothing changes, nothing is written
+    setQuestionKind(kind);
+    choices::setQuestionKind(kind); // a file that cannot be written loses only the remembering
+}
+
 // --- what the rules tell ------------------------------------------------------
 
 void GameSession::Relay::gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries)

@@ -11,9 +11,9 @@
 //   pass(), show()        "Je passe", "Voir"
 //   practise()            the countries the last finished game did not see answered right
 //   review(countries)     a game over these countries, as a review
-//   chooseEdition(e), chooseRegion(r)
+//   chooseEdition(e), chooseRegion(r), chooseQuestionKind(k)
 //                         the board back to its first look, and the choice saved in the settings;
-//                         setEdition(e) does the same for this run only
+//                         setEdition(e) and setQuestionKind(k) do the same for this run only
 //
 // What happens, told once the move is over and the board shows it; connect any number:
 //   gameStarted(edition, kind, countries)   countries in number order, as the game plays them
@@ -49,7 +49,7 @@ public:
     quiz::Edition edition() const { return quiz_.edition(); }
     quiz::Region region() const { return quiz_.region(); }
     quiz::Phase phase() const { return quiz_.phase(); }
-    quiz::QuestionKind questionKind() const { return quiz::QuestionKind::Countries; }
+    quiz::QuestionKind questionKind() const { return quiz_.questionKind(); }
 
     void start();
     void answer(int country);
@@ -61,6 +61,8 @@ public:
     void chooseEdition(quiz::Edition edition);
     void setEdition(quiz::Edition edition);
     void chooseRegion(quiz::Region region);
+    void chooseQuestionKind(quiz::QuestionKind kind);
+    void setQuestionKind(quiz::QuestionKind kind);
 
     // Where each new order's seed comes from; the clock unless a test replays a game.
     void setSeedSource(std::function<std::uint64_t()> source) { quiz_.setSeedSource(std::move(source)); }

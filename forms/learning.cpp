@@ -19,9 +19,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
 
+    // Each answer is kept with what its question asked: each (country, kind) has its own box.
     connect(&session, &GameSession::gameStarted, this,
             [this](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
-                record().gameStarted(edition, kind, int(countries.size()), clock()());
+                record().gameStarted(edition, kind, int(countries.size()), clock()(), session_.questionKind());
             });
     connect(&session, &GameSession::answered, this, [this](int country, quiz::Outcome outcome, qint64 thinkMs) {
         if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
@@ -35,6 +36,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         refreshReview();
     });
     connect(&session, &GameSession::editionChosen, this, [this] {
+        refreshReview();
+        emit changed();
+    });
+    connect(&session, &GameSession::questionKindChosen, this, [this] {
         refreshReview();
         emit changed();
     });
@@ -60,16 +65,17 @@ record::Record &Learning::record()
     return record_;
 }
 
+// "Réviser (N pays)" reviews what the questions ask now: the countries, their capitals or flags.
 void Learning::refreshReview()
 {
-    const auto due = record().due(session_.edition(), clock()());
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
     review_->setText(QStringLiteral("Réviser (%1 pays)").arg(due.size()));
     review_->setEnabled(!due.empty());
 }
 
 void Learning::startReview()
 {
-    const auto due = record().due(session_.edition(), clock()());
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
     if (!due.empty())
         session_.review(due);
     refreshReview();

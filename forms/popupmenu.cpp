@@ -3,9 +3,11 @@
 
 #include "choices.h"
 #include "editionmenu.h"
+#include "flagpicture.h"
 #include "gamesession.h"
 #include "learning.h"
 #include "printwindow.h"
+#include "questionmenu.h"
 #include "regionmenu.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) : QMenu(window), session_(session)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
+    setToolTipsVisible(true); // an entry that cannot be chosen says why
     Aide1 = new QAction(QStringLiteral("Aide"), window);
     Aide1->setObjectName(QStringLiteral("Aide1"));
     Aide1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -45,6 +48,21 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     Region1 = new RegionMenu(this);
     addMenu(Region1);
     connect(Region1, &RegionMenu::chosen, &session, &GameSession::chooseRegion);
+    Questions1 = new QuestionMenu(this);
+    addMenu(Questions1);
+    connect(Questions1, &QuestionMenu::chosen, &session, &GameSession::chooseQuestionKind);
+    connect(&session, &GameSession::questionKindChosen, this, &PopupMenu::showChoices);
+    Explorer1 = addAction(QStringLiteral("Explorer la carte"));
+    Explorer1->setObjectName(QStringLiteral("Explorer1"));
+    Explorer1->setCheckable(true);
+    // Whether the flags are installed is asked when the menu opens, never at start-up.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        QAction *flagsEntry = Questions1->entry(quiz::QuestionKind::Flags);
+        const bool there = flags::available();
+        flagsEntry->setEnabled(there);
+        flagsEntry->setStatusTip(there ? QString() : flags::unavailableReason());
+        flagsEntry->setToolTip(flagsEntry->statusTip());
+    });
     connect(&session, &GameSession::editionChosen, this, &PopupMenu::showChoices);
     connect(&session, &GameSession::regionChosen, this, &PopupMenu::showChoices);
     showChoices();
@@ -68,4 +86,5 @@ void PopupMenu::showChoices()
 {
     editions->showChoice(session_.edition());
     Region1->showChoice(session_.edition(), session_.region());
+    Questions1->showChoice(session_.questionKind());
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's popup menu, its entries in their order: "Aide"; the practice, the review and
-// the keyboard's answers; the editions and the regions; "Mes progrès...", "Imprimer..." and
-// "Dire la question et le score". What it chooses goes to the game session (which remembers it)
-// or, for the keyboard, to whoever listens.
+// the keyboard's answers; the editions, the regions, the questions and exploring; "Mes progrès...",
+// "Imprimer..." and "Dire la question et le score". What it chooses goes to the game session
+// (which remembers it) or, for the keyboard and exploring, to whoever listens.
 #pragma once
 
 #include <QMenu>
@@ -11,6 +11,7 @@ class EditionMenu;
 class GameSession;
 class Learning;
 class QAction;
+class QuestionMenu;
 class RegionMenu;
 
 class PopupMenu : public QMenu {
@@ -24,6 +25,8 @@ public:
     QAction *Clavier1 = nullptr;  // "Répondre au clavier": arrows and Enter answer; remembered
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
+    QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
+    QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
     QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
     QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it
 

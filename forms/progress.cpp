@@ -7,7 +7,10 @@
 #include "log.h"
 #include "maps.h"
 #include "picture.h"
+#include "questionmenu.h"
+#include "userfiles.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -20,7 +23,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -219,6 +221,21 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     big.setPixelSize(18);
     title->setFont(big);
 
+    // Which questions it shows: those the game asks now, or another kind chosen here.
+    questions = new QComboBox(this);
+    questions->setObjectName(QStringLiteral("questions"));
+    for (quiz::QuestionKind kind : quiz::kQuestionKinds)
+        questions->addItem(QuestionMenu::name(kind));
+    questions->setCurrentIndex(int(session_.questionKind()));
+    auto *questionsLabel = new QLabel(QStringLiteral("&Questions :"), this);
+    questionsLabel->setBuddy(questions);
+    connect(questions, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    connect(&session_, &GameSession::questionKindChosen, this,
+            [this](quiz::QuestionKind kind) { questions->setCurrentIndex(int(kind)); });
+
     auto *legendBox = new QGridLayout;
     legendBox->setColumnStretch(1, 1);
     for (int i = 0; i < 4; ++i) {
@@ -261,6 +278,10 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
 
     auto *side = new QVBoxLayout;
     side->addWidget(title);
+    auto *questionsRow = new QHBoxLayout;
+    questionsRow->addWidget(questionsLabel);
+    questionsRow->addWidget(questions, 1);
+    side->addLayout(questionsRow);
     side->addLayout(legendBox);
     side->addSpacing(6);
     side->addWidget(figures);
@@ -286,6 +307,7 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     all->addWidget(panel);
     
 
+    setTabOrder(questions, figures);
     setTabOrder(figures, games);
     setTabOrder(games, chart);
     setTabOrder(chart, exportButton);
@@ -307,6 +329,7 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
 
 void ProgressWindow::showProgress()
 {
+    questions->setCurrentIndex(int(session_.questionKind()));
     refresh();
     winId();
     if (QWindow *w = windowHandle(); w && owner_ && owner_->windowHandle())
@@ -317,12 +340,18 @@ void ProgressWindow::showProgress()
     closeButton->setFocus();
 }
 
+quiz::QuestionKind ProgressWindow::shownKind() const
+{
+    return quiz::kQuestionKinds[std::size_t(std::clamp(questions->currentIndex(), 0, int(quiz::kQuestionKinds.size()) - 1))];
+}
+
 void ProgressWindow::refresh()
 {
     record::Record &r = learning_.record();
     const qint64 now = Learning::clock()();
     const quiz::Edition edition = session_.edition();
-    const auto rows = r.progress(edition, now);
+    const quiz::QuestionKind kind = shownKind();
+    const auto rows = r.progress(edition, now, kind);
     QList<record::CountryProgress> shown = rows;
     if (shown.isEmpty()) // nothing recorded: every dot as never asked
         for (int n : quiz::editionCountries(edition))
@@ -337,7 +366,7 @@ void ProgressWindow::refresh()
         legend[i]->setText(QStringLiteral("%1 : %2 pays").arg(QString::fromUtf8(record::levelName(level))).arg(counts[int(level)]));
     }
 
-    const record::Figures f = r.figures();
+    const record::Figures f = r.figures(kind);
     QStringList lines{QStringLiteral("Parties jouées : %1, dont %2 terminées").arg(f.played).arg(f.finished)};
     for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
         const auto &score = f.bestScore[int(e)];
@@ -350,7 +379,7 @@ void ProgressWindow::refresh()
     figures->setText(lines.join(QLatin1Char('\n')));
 
     games->clear();
-    const auto last = r.lastGames(30);
+    const auto last = r.lastGames(30, kind);
     for (const record::GameSummary &g : last) {
         auto *item = new QTreeWidgetItem(games);
         item->setText(0, QDateTime::fromMSecsSinceEpoch(g.started).toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
@@ -385,11 +414,10 @@ void ProgressWindow::exportClick()
 
 void ProgressWindow::exportTo(const QString &path)
 {
-    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qCWarning(lcQuelmar, "cannot export to %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        status->setText(QStringLiteral("Impossible d'écrire %1 : %2").arg(path, file.errorString()));
+    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind());
+    QString message;
+    if (!toolkit::saveChosenFile(path, text, &message)) {
+        status->setText(message);
         status->show();
         return;
     }

@@ -13,6 +13,7 @@
 
 class GameSession;
 class Learning;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -79,6 +80,8 @@ public:
     progress::ProgressMap *map = nullptr;
     progress::ScoreChart *chart = nullptr;
     QLabel *legend[4] = {};
+    QComboBox *questions = nullptr; // the kind of question shown, the game's by default
+    quiz::QuestionKind shownKind() const;
     QLabel *figures = nullptr;
     QLabel *status = nullptr;
     QTreeWidget *games = nullptr;

@@ -4,6 +4,9 @@
 
 #include "countries.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quiz {
@@ -12,8 +15,26 @@ namespace quiz {
 // review, or the countries of one region.
 enum class GameKind { Full = 0, Practice = 1, Review = 2, Region = 3 };
 
-// What a question asks of a country: where it is (the design's), and more to come.
-enum class QuestionKind { Countries = 0 };
+// What a question asks of a country: where it is (the design's), where its capital is, or whose
+// flag is shown. The player always answers on the country's dot.
+enum class QuestionKind { Countries = 0, Capitals = 1, Flags = 2 };
+constexpr std::array<QuestionKind, 3> kQuestionKinds{QuestionKind::Countries, QuestionKind::Capitals,
+                                                     QuestionKind::Flags};
+
+// A kind's name in files that outlive a run ("pays", "capitales", "drapeaux"), and back; nothing
+// for a name that is none.
+constexpr std::string_view questionKindKey(QuestionKind kind)
+{
+    constexpr std::array<std::string_view, kQuestionKinds.size()> keys{"pays", "capitales", "drapeaux"};
+    return keys[std::size_t(kind)];
+}
+constexpr std::optional<QuestionKind> questionKindFromKey(std::string_view key)
+{
+    for (QuestionKind kind : kQuestionKinds)
+        if (questionKindKey(kind) == key)
+            return kind;
+    return std::nullopt;
+}
 
 // How a question ended: found, answered on another dot, passed, or shown by "Voir".
 enum class Outcome { Right = 0, Wrong = 1, Passed = 2, Shown = 3 };

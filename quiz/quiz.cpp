@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz.h"
 
+#include "capitals.h"
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -10,6 +12,7 @@ namespace {
 
 constexpr std::string_view kStart = "&Commencer";
 constexpr std::string_view kRestart = "Re&commencer";
+constexpr std::string_view kFlagQuestion = "le pays de ce drapeau ?";
 
 std::uint64_t clockSeed()
 {
@@ -39,7 +42,17 @@ void Quiz::fillTexts()
 {
     std::fill(s_.pays.begin(), s_.pays.end(), std::string());
     for (int n : board_countries_)
-        s_.pays[std::size_t(n)] = country(n, edition_).question;
+        switch (questionKind_) {
+        case QuestionKind::Countries:
+            s_.pays[std::size_t(n)] = country(n, edition_).question;
+            break;
+        case QuestionKind::Capitals:
+            s_.pays[std::size_t(n)] = std::string(capitalName(n, edition_)) + " ?";
+            break;
+        case QuestionKind::Flags:
+            s_.pays[std::size_t(n)] = kFlagQuestion;
+            break;
+        }
 }
 
 void Quiz::FormCreate()
@@ -57,6 +70,13 @@ void Quiz::useEdition(Edition edition)
 {
     edition_ = edition;
     board_countries_ = editionCountries(edition);
+    fillTexts();
+    firstLook();
+}
+
+void Quiz::useQuestionKind(QuestionKind kind)
+{
+    questionKind_ = kind;
     fillTexts();
     firstLook();
 }
@@ -134,8 +154,10 @@ void Quiz::tell(Outcome outcome)
 
 std::string Quiz::questionLine(int c) const
 {
-    // The two plural island states take "sont"; decided by number, not by text.
-    return (plural(c) ? "Où sont " : "Où est ") + s_.pays[std::size_t(c)];
+    // The two plural island states take "sont"; decided by number, not by text. A capital or
+    // a flag is one thing.
+    const bool sont = questionKind_ == QuestionKind::Countries && plural(c);
+    return (sont ? "Où sont " : "Où est ") + s_.pays[std::size_t(c)];
 }
 
 void Quiz::Pays_Suivant()

@@ -58,6 +58,11 @@ public:
     // button would play): the chosen region, or All for a game whose list reaches beyond it.
     Region gameRegion() const { return gameRegion_; }
 
+    // What the questions ask of each country: the board back to its first look, as for an
+    // edition, with the question texts of that kind.
+    void useQuestionKind(QuestionKind kind);
+    QuestionKind questionKind() const { return questionKind_; }
+
     // Player actions. Each does nothing in a phase that has no move for it.
     void re_commencerClick();
     void spMouseUp(int country);
@@ -136,6 +141,7 @@ private:
     Phase phase_ = Phase::NotStarted;
     std::function<std::uint64_t()> seedSource_;
     GameKind kind_ = GameKind::Full;
+    QuestionKind questionKind_ = QuestionKind::Countries;
     GameListener *listener_ = nullptr;
 };
 

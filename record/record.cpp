@@ -81,6 +81,40 @@ const char *const kFillTotals = "INSERT INTO totals (edition, played, finished, 
                                 "      THEN ended - started END)"
                                 " FROM games GROUP BY edition";
 
+// The fourth: what each question asked of its country (where it is, its capital, its flag).
+// Every earlier answer and game asked where the country is; each (country, question) has a box
+// and counts of its own, each question figures of its own.
+const char *const kGamesQuestion = "ALTER TABLE games ADD COLUMN question TEXT NOT NULL DEFAULT 'pays'"
+                                   " CHECK (question IN ('pays', 'capitales', 'drapeaux'))";
+const char *const kAnswersQuestion = "ALTER TABLE answers ADD COLUMN question TEXT NOT NULL DEFAULT 'pays'";
+const char *const kReviewByQuestion[] = {
+    "CREATE TABLE review_q ("
+    " edition TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " country INTEGER NOT NULL,"
+    " box INTEGER NOT NULL,"
+    " last INTEGER NOT NULL,"
+    " asked INTEGER NOT NULL DEFAULT 0,"
+    " rights INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (edition, question, country)) WITHOUT ROWID",
+    "INSERT INTO review_q (edition, question, country, box, last, asked, rights)"
+    " SELECT edition, 'pays', country, box, last, asked, rights FROM review",
+    "DROP TABLE review",
+    "ALTER TABLE review_q RENAME TO review",
+    "CREATE TABLE totals_q ("
+    " edition TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " played INTEGER NOT NULL DEFAULT 0,"
+    " finished INTEGER NOT NULL DEFAULT 0,"
+    " best_score INTEGER,"
+    " best_time INTEGER,"
+    " PRIMARY KEY (edition, question)) WITHOUT ROWID",
+    "INSERT INTO totals_q (edition, question, played, finished, best_score, best_time)"
+    " SELECT edition, 'pays', played, finished, best_score, best_time FROM totals",
+    "DROP TABLE totals",
+    "ALTER TABLE totals_q RENAME TO totals",
+};
+
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 QString editionText(quiz::Edition e)
@@ -106,6 +140,19 @@ quiz::GameKind kindOf(const QString &key)
         if (kindKey(k) == key)
             return k;
     return quiz::GameKind::Practice;
+}
+
+QString questionKey(quiz::QuestionKind k)
+{
+    const std::string_view key = quiz::questionKindKey(k);
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+quiz::QuestionKind questionOf(const QString &key)
+{
+    const QByteArray bytes = key.toLatin1();
+    return quiz::questionKindFromKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+        .value_or(quiz::QuestionKind::Countries);
 }
 
 QString outcomeKey(quiz::Outcome o)
@@ -457,7 +504,10 @@ bool Record::createSchema()
         return false;
     if (q.value(0).toInt() != 0) // another copy made it meanwhile
         return q.exec(QStringLiteral("COMMIT"));
-    for (const char *statement : {kGames, kAnswers, kAnswersIndex, kReview, kReviewAsked, kReviewRights, kTotals}) {
+    std::vector<const char *> statements{kGames, kAnswers, kAnswersIndex, kReview, kReviewAsked, kReviewRights, kTotals,
+                                         kGamesQuestion, kAnswersQuestion};
+    statements.insert(statements.end(), std::begin(kReviewByQuestion), std::end(kReviewByQuestion));
+    for (const char *statement : statements) {
         if (!q.exec(QLatin1String(statement))) {
             db_.rollback();
             return false;
@@ -511,6 +561,15 @@ bool Record::migrate(int from)
             if (!q.exec(QLatin1String(statement)))
                 return fail();
     }
+    if (from < kQuestionsVersion) {
+        // Every answer so far asked where its country is.
+        for (const char *statement : {kGamesQuestion, kAnswersQuestion})
+            if (!q.exec(QLatin1String(statement)))
+                return fail();
+        for (const char *statement : kReviewByQuestion)
+            if (!q.exec(QLatin1String(statement)))
+                return fail();
+    }
     if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT")))
         return fail();
     return true;
@@ -552,9 +611,9 @@ bool Record::writeFailed(const QSqlError &error)
     return false;
 }
 
-void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now)
+void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now, quiz::QuestionKind question)
 {
-    game_ = Pending{edition, kind, length, now};
+    game_ = Pending{edition, kind, length, now, question};
     gameId_ = 0;
 }
 
@@ -574,46 +633,51 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         };
         bool ok = step(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
         if (ok && newGame) {
-            q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length) VALUES (?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?)"));
             q.addBindValue(game_->started);
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(kindKey(game_->kind));
             q.addBindValue(game_->length);
+            q.addBindValue(questionKey(game_->question));
             ok = step(q.exec());
             if (ok)
                 gameId_ = q.lastInsertId().toLongLong();
             if (ok) {
-                q.prepare(QStringLiteral("INSERT INTO totals (edition, played) VALUES (?, 1)"
-                                         " ON CONFLICT (edition) DO UPDATE SET played = played + 1"));
+                q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played) VALUES (?, ?, 1)"
+                                         " ON CONFLICT (edition, question) DO UPDATE SET played = played + 1"));
                 q.addBindValue(editionText(game_->edition));
+                q.addBindValue(questionKey(game_->question));
                 ok = step(q.exec());
             }
         }
         qint64 id = 0;
         if (ok) {
-            q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms, question)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionText(game_->edition)),
                                       QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
-                                      QVariant(std::max<qint64>(thinkMs, 0))})
+                                      QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionKey(game_->question))})
                 q.addBindValue(v);
             ok = step(q.exec());
             id = q.lastInsertId().toLongLong();
         }
         int box = 0;
         if (ok) {
-            q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND country = ?"));
+            q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND question = ? AND country = ?"));
             q.addBindValue(editionText(game_->edition));
+            q.addBindValue(questionKey(game_->question));
             q.addBindValue(country);
             ok = step(q.exec());
             if (ok && q.next())
                 box = q.value(0).toInt();
         }
         if (ok) {
-            q.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last, asked, rights) VALUES (?, ?, ?, ?, 1, ?)"
-                                     " ON CONFLICT (edition, country) DO UPDATE SET box = excluded.box, last = excluded.last,"
-                                     " asked = asked + 1, rights = rights + excluded.rights"));
+            q.prepare(QStringLiteral("INSERT INTO review (edition, question, country, box, last, asked, rights)"
+                                     " VALUES (?, ?, ?, ?, ?, 1, ?)"
+                                     " ON CONFLICT (edition, question, country) DO UPDATE SET box = excluded.box,"
+                                     " last = excluded.last, asked = asked + 1, rights = rights + excluded.rights"));
             q.addBindValue(editionText(game_->edition));
+            q.addBindValue(questionKey(game_->question));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
@@ -665,10 +729,10 @@ bool Record::gameEnded(qint64 now)
         return false;
     }
     // The edition's figures follow: one more finished, and perhaps a best score or time.
-    q.prepare(QStringLiteral("INSERT INTO totals (edition, played, finished, best_score, best_time)"
-                             " SELECT edition, 1, 1, IIF(kind = 'full', rights, NULL),"
+    q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played, finished, best_score, best_time)"
+                             " SELECT edition, question, 1, 1, IIF(kind = 'full', rights, NULL),"
                              "  IIF(kind = 'full' AND rights = length, ended - started, NULL) FROM games WHERE id = ?"
-                             " ON CONFLICT (edition) DO UPDATE SET finished = finished + 1,"
+                             " ON CONFLICT (edition, question) DO UPDATE SET finished = finished + 1,"
                              "  best_score = COALESCE(MAX(best_score, excluded.best_score), best_score, excluded.best_score),"
                              "  best_time = COALESCE(MIN(best_time, excluded.best_time), best_time, excluded.best_time)"));
     q.addBindValue(id);
@@ -677,7 +741,7 @@ bool Record::gameEnded(qint64 now)
     return true;
 }
 
-QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
+QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
 {
     QList<CountryProgress> rows;
     settle();
@@ -687,8 +751,9 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
     for (int n : quiz::editionCountries(edition))
         by[n].country = n;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ?"));
+    q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ? AND question = ?"));
     q.addBindValue(editionText(edition));
+    q.addBindValue(questionKey(question));
     const quiz::review::LocalTime today = localTime(now);
     if (q.exec()) {
         while (q.next()) {
@@ -714,10 +779,10 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now)
     return rows;
 }
 
-std::vector<int> Record::due(quiz::Edition edition, qint64 now)
+std::vector<int> Record::due(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
 {
     std::vector<int> list;
-    for (const CountryProgress &row : progress(edition, now))
+    for (const CountryProgress &row : progress(edition, now, question))
         if (row.level == Level::ToReview)
             list.push_back(row.country);
     return list;
@@ -730,8 +795,8 @@ QList<GameSummary> Record::games(const QString &where, int limit)
     if (!recording())
         return list;
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes FROM games %1"
-                               " ORDER BY id DESC LIMIT %2")
+    if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes, question"
+                               " FROM games %1 ORDER BY id DESC LIMIT %2")
                     .arg(where)
                     .arg(limit)))
         return list;
@@ -747,24 +812,28 @@ QList<GameSummary> Record::games(const QString &where, int limit)
         g.rights = q.value(6).toInt();
         g.errors = q.value(7).toInt();
         g.passes = q.value(8).toInt();
+        g.question = questionOf(q.value(9).toString());
         list.append(g);
     }
     return list;
 }
 
-QList<GameSummary> Record::lastGames(int count)
+QList<GameSummary> Record::lastGames(int count, quiz::QuestionKind question)
 {
-    return games(QString(), count);
+    // The key is one of our own three words, never outside text.
+    return games(QStringLiteral("WHERE question = '%1'").arg(questionKey(question)), count);
 }
 
-Figures Record::figures()
+Figures Record::figures(quiz::QuestionKind question)
 {
     Figures f;
     settle();
     if (!recording())
         return f;
     QSqlQuery q(db_);
-    if (q.exec(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals")))
+    q.prepare(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals WHERE question = ?"));
+    q.addBindValue(questionKey(question));
+    if (q.exec())
         while (q.next()) {
             const int e = int(editionOf(q.value(0).toString()));
             f.played += q.value(1).toInt();
@@ -777,14 +846,14 @@ Figures Record::figures()
     return f;
 }
 
-QByteArray Record::csv(quiz::Edition edition, qint64 now)
+QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
 {
-    QString text = QStringLiteral("pays,demandé,juste,faux,dernière fois,niveau\r\n");
-    for (const CountryProgress &row : progress(edition, now)) {
+    QString text = QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau\r\n");
+    for (const CountryProgress &row : progress(edition, now, question)) {
         const QString name = QString::fromUtf8(quiz::country(row.country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
         const QString last = row.lastAsked ? QDateTime::fromMSecsSinceEpoch(row.lastAsked).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString();
-        text += QStringList{csvField(name), QString::number(row.asked), QString::number(row.right),
+        text += QStringList{csvField(name), questionKey(question), QString::number(row.asked), QString::number(row.right),
                             QString::number(row.wrong), last, csvField(QString::fromUtf8(levelName(row.level)))}
                     .join(QLatin1Char(','))
                 + QLatin1String("\r\n");

@@ -37,6 +37,7 @@ struct GameSummary {
     std::optional<qint64> ended;     // none while unfinished, or when left for another game
     quiz::Edition edition = quiz::Edition::Africa1993;
     quiz::GameKind kind = quiz::GameKind::Full;
+    quiz::QuestionKind question = quiz::QuestionKind::Countries;
     int length = 0, rights = 0, errors = 0, passes = 0;
 };
 
@@ -50,7 +51,9 @@ struct Figures {
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
+    // The version from which each answer knows what its question asked.
+    static constexpr int kQuestionsVersion = 4;
 
     // The record at path; an empty path records nothing.
     explicit Record(QString path);
@@ -75,17 +78,20 @@ public:
 
     // The course of a game. A game is written with its first answer; each answer is committed
     // alone and its id returned only once it is kept.
-    void gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now);
+    void gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now,
+                     quiz::QuestionKind question = quiz::QuestionKind::Countries);
     std::optional<qint64> answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs);
     bool gameEnded(qint64 now);
 
-    // What the progress window and the review read; empty when nothing is recorded.
-    QList<CountryProgress> progress(quiz::Edition edition, qint64 now);
-    std::vector<int> due(quiz::Edition edition, qint64 now);
-    QList<GameSummary> lastGames(int count);
-    Figures figures();
-    // One row per country of the edition, in UTF-8 with a header row.
-    QByteArray csv(quiz::Edition edition, qint64 now);
+    // What the progress window and the review read, for one kind of question (each country has
+    // a box for each); empty when nothing is recorded.
+    QList<CountryProgress> progress(quiz::Edition edition, qint64 now,
+                                    quiz::QuestionKind question = quiz::QuestionKind::Countries);
+    std::vector<int> due(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
+    QList<GameSummary> lastGames(int count, quiz::QuestionKind question = quiz::QuestionKind::Countries);
+    Figures figures(quiz::QuestionKind question = quiz::QuestionKind::Countries);
+    // One row per country of the edition for a kind of question, in UTF-8 with a header row.
+    QByteArray csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
     // Forgets every game and answer; false when nothing could be forgotten.
     bool clear();
 
@@ -127,6 +133,7 @@ private:
         quiz::GameKind kind;
         int length;
         qint64 started;
+        quiz::QuestionKind question;
     };
     std::optional<Pending> game_; // the game being played
     qint64 gameId_ = 0;           // its row once written

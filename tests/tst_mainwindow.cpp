@@ -144,8 +144,8 @@ void TestMainWindow::initialState()
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
-                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "-",
-                                   "Mes progrès...", "Imprimer...", "Dire la question et le score"}));
+                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions",
+                                   "Explorer la carte", "-", "Mes progrès...", "Imprimer...", "Dire la question et le score"}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
@@ -385,8 +385,14 @@ void TestMainWindow::delivery()
     const int after = state == QLatin1String("new") ? g.state().rang : g.state().nbr_erreurs + g.state().nbr_reussites;
     QTEST(after != before, "answered");
     QTEST(w.f().PopupMenu1->isVisible(), "popup");
-    if (w.f().PopupMenu1->isVisible())
-        QCOMPARE(w.f().PopupMenu1->pos(), w.f().mapToGlobal(at));
+    if (w.f().PopupMenu1->isVisible()) {
+        // At the pointer, or lifted as far as the screen's bottom needs.
+        const QPoint pointer = w.f().mapToGlobal(at);
+        const QRect shown = w.f().PopupMenu1->geometry();
+        QCOMPARE(shown.left(), pointer.x());
+        QVERIFY(shown.top() == pointer.y()
+                || (shown.top() < pointer.y() && shown.bottom() >= w.f().screen()->geometry().bottom() - 8));
+    }
     w.f().PopupMenu1->hide();
     QFETCH(bool, answered);
     if (!answered && state != QLatin1String("new"))

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <set>
+#include <sys/stat.h>
 
 using harness::Windows;
 
@@ -220,7 +221,8 @@ void TestProgress::exportWritesTheTable()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + quiz::kCountryCount);
-    QCOMPARE(lines[0], QStringLiteral("pays,demandé,juste,faux,dernière fois,niveau"));
+    QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
+    QCOMPARE(lines.filter(QStringLiteral(",pays,")).size(), quiz::kCountryCount);
     QCOMPARE(lines.filter(QStringLiteral(",1,1,0,")).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral(",1,0,1,")).size(), 2);
     QVERIFY(p->status->text().contains(file));
@@ -234,6 +236,14 @@ void TestProgress::exportWritesTheTable()
     });
     QCOMPARE(warnings.count(), 1);
     QVERIFY(p->status->text().startsWith(QStringLiteral("Impossible")));
+    // A named pipe in the file's place is neither written through, which would hang, nor replaced.
+    const QString pipe = out.filePath(QStringLiteral("tube.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    p->exportTo(pipe);
+    QCOMPARE(warnings.count(), 2);
+    QVERIFY(p->status->text().contains(pipe));
+    struct stat st {};
+    QVERIFY(::lstat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 void TestProgress::clearingAsksFirst()

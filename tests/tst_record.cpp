@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@ using record::Record;
 using quiz::Edition;
 using quiz::GameKind;
 using quiz::Outcome;
+using quiz::QuestionKind;
 
 namespace {
 
@@ -98,6 +100,9 @@ private slots:
     void csvOfAFixture_data();
     void csvOfAFixture();
     void clearForgetsEverything();
+    void migratesRowByRow_data();
+    void migratesRowByRow();
+    void eachQuestionItsOwnBox();
 };
 
 void TestRecord::initTestCase()
@@ -324,7 +329,8 @@ void TestRecord::csvOfAFixture_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("migrated from the second version") << "record-v2.sql";
-    QTest::newRow("kept by the third") << "record-v3.sql";
+    QTest::newRow("migrated from the third") << "record-v3.sql";
+    QTest::newRow("kept by the fourth, beside a game of capitals") << "record-v4.sql";
 }
 
 // The same games, migrated or kept as they came, read the same; and they go on counting.
@@ -366,7 +372,8 @@ void TestRecord::csvOfAFixture()
     QCOMPARE(rows[4].wrong, 1);
     QCOMPARE(rows[4].lastAsked, kNoon + 51000);
     // What the file holds agrees with what it kept beside.
-    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers WHERE edition = '1993-2011' AND country = 1")}).toInt(), 3);
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers WHERE edition = '1993-2011' AND country = 1"
+                                       " AND question = 'pays'")}).toInt(), 3);
 }
 
 void TestRecord::clearForgetsEverything()
@@ -407,3 +414,96 @@ int main(int argc, char **argv)
 }
 
 #include "tst_record.moc"
+
+void TestRecord::migratesRowByRow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the second version") << "record-v2.sql";
+    QTest::newRow("the third") << "record-v3.sql";
+}
+
+// Every game, answer and box of an older record is there after the migration, row by row, each
+// asking where its country is.
+void TestRecord::migratesRowByRow()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString before = dir.filePath(QStringLiteral("before.sqlite")), path = dir.filePath(QStringLiteral("progres.sqlite"));
+    sql(before, fixture(file));
+    sql(path, fixture(file));
+    {
+        Record r(path);
+        QVERIFY(r.open());
+    }
+    QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
+    const auto rows = [](const QString &at, const QString &select) {
+        QStringList all;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(at);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (!q.exec(select))
+                qWarning("%s: %s", qPrintable(select), qPrintable(q.lastError().text()));
+            while (q.next()) {
+                QStringList fields;
+                for (int i = 0; i < q.record().count(); ++i)
+                    fields << q.value(i).toString();
+                all << fields.join(QLatin1Char('|'));
+            }
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+        return all;
+    };
+    const QString games = QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes FROM games ORDER BY id");
+    const QString answers = QStringLiteral("SELECT id, game, at, edition, kind, country, outcome, think_ms FROM answers ORDER BY id");
+    const QString boxes = QStringLiteral("SELECT edition, country, box, last FROM review ORDER BY edition, country");
+    for (const QString &select : {games, answers, boxes}) {
+        const QStringList old = rows(before, select), now = rows(path, select);
+        QVERIFY(!old.isEmpty());
+        QCOMPARE(now, old);
+    }
+    QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT question FROM answers UNION SELECT question FROM games"
+                                      " UNION SELECT question FROM review UNION SELECT question FROM totals")),
+             QStringList{QStringLiteral("pays")});
+}
+
+// Knowing where Niger is does not make Niamey known: each kind of question keeps its own boxes,
+// counts, review, games and figures, and its own rows in the export.
+void TestRecord::eachQuestionItsOwnBox()
+{
+    QTemporaryDir dir;
+    Record r(dir.filePath(QStringLiteral("progres.sqlite")));
+    QVERIFY(r.open());
+    for (int game = 0; game < 3; ++game) {
+        r.gameStarted(Edition::Africa1993, GameKind::Full, 1, kNoon - (3 - game) * 3600000LL);
+        QVERIFY(r.answer(1, Outcome::Right, kNoon - (3 - game) * 3600000LL + 1000, 900));
+        QVERIFY(r.gameEnded(kNoon - (3 - game) * 3600000LL + 2000));
+    }
+    r.gameStarted(Edition::Africa1993, GameKind::Full, 2, kNoon, QuestionKind::Capitals);
+    QVERIFY(r.answer(1, Outcome::Wrong, kNoon + 1000, 900));
+    QVERIFY(r.answer(2, Outcome::Right, kNoon + 2000, 900));
+    QVERIFY(r.gameEnded(kNoon + 3000));
+    r.gameStarted(Edition::Africa1993, GameKind::Region, 1, kNoon + 4000, QuestionKind::Flags);
+    QVERIFY(r.answer(3, Outcome::Passed, kNoon + 5000, 900));
+
+    QCOMPARE(r.progress(Edition::Africa1993, kNoon + 6000)[0].box, 4);
+    QCOMPARE(r.progress(Edition::Africa1993, kNoon + 6000)[0].asked, 3);
+    QCOMPARE(r.progress(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals)[0].box, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals)[0].asked, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals)[1].right, 1);
+    QVERIFY(r.due(Edition::Africa1993, kNoon + 6000).empty());
+    QCOMPARE(r.due(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals), std::vector<int>{1});
+    QCOMPARE(r.due(Edition::Africa1993, kNoon + 6000, QuestionKind::Flags), std::vector<int>{3});
+    QCOMPARE(r.lastGames(10).size(), 3);
+    QCOMPARE(r.lastGames(10, QuestionKind::Capitals).size(), 1);
+    QCOMPARE(r.lastGames(10, QuestionKind::Flags).first().question, QuestionKind::Flags);
+    QCOMPARE(r.figures().played, 3);
+    QCOMPARE(r.figures(QuestionKind::Capitals).finished, 1);
+    QCOMPARE(r.figures(QuestionKind::Capitals).bestScore[0], std::optional<int>(1));
+    QCOMPARE(r.figures(QuestionKind::Flags).finished, 0);
+    const QStringList lines = QString::fromUtf8(r.csv(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Niger,capitales,1,0,1,")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Botswana,capitales,1,1,0,")), qPrintable(lines[2]));
+}

@@ -10,6 +10,10 @@
 #include "progress.h"
 #include "TImage.h"
 #include "WindowDrag.h"
+#include "capitalmarks.h"
+#include "explorecard.h"
+#include "flagpicture.h"
+#include "questionmenu.h"
 #include "regionmenu.h"
 #include "settings.h"
 #include "shell.h"
@@ -119,6 +123,8 @@ private:
     bool progressShown_ = false;
     bool lastToday_ = false;
     quiz::Region lastRegion_ = quiz::Region::All;
+    quiz::QuestionKind lastKind_ = quiz::QuestionKind::Countries;
+    bool lastExploring_ = false;
 };
 
 bool onCloseButton(const Windows &w, QWindow *win, QPoint p)
@@ -400,7 +406,7 @@ QString Storm::broken()
     for (int n : g.boardCountries()) {
         const bool in = g.gameRegion() == quiz::Region::All || quiz::regionOf(n) == g.gameRegion();
         inGame += in;
-        if (g.inGame(n) != in || (w_.dot(n)->brushColor() == kGrey) == in || (!in && w_.dot(n)->isEnabled()))
+        if (g.inGame(n) != in || (w_.dot(n)->brushColor() == kGrey) == in || (!in && w_.dot(n)->isEnabled() && !f.exploring()))
             return QStringLiteral("dot %1 is grey or enabled outside its place in the region").arg(n);
     }
     for (quiz::Region r : quiz::kRegions)
@@ -411,6 +417,30 @@ QString Storm::broken()
     if (g.region() != lastRegion_)
         ++visits[QStringLiteral("entered: a region")];
     lastRegion_ = g.region();
+    const quiz::QuestionKind kind = f.session().questionKind();
+    for (quiz::QuestionKind k : quiz::kQuestionKinds)
+        if (f.Questions1->entry(k)->isChecked() != (k == kind))
+            return QStringLiteral("the checked questions are not those asked");
+    if (kind != lastKind_)
+        ++visits[QStringLiteral("entered: questions ") + QString::fromLatin1(quiz::questionKindKey(kind).data())];
+    lastKind_ = kind;
+    // Exploring: every dot of the board shows its card, nothing can be passed or shown, and the
+    // game waits where it stood.
+    if (f.exploring() != f.Explorer1->isChecked())
+        return QStringLiteral("exploring %1 with its entry %2").arg(f.exploring()).arg(f.Explorer1->isChecked());
+    if (f.exploring() && !lastExploring_)
+        ++visits[QStringLiteral("entered: exploring")];
+    lastExploring_ = f.exploring();
+    if (f.exploring()) {
+        if (dotsOn != boardCount || f.boutonPasse->isEnabled() || f.boutonVoir->isEnabled())
+            return QStringLiteral("exploring with %1 dots enabled of %2, pass %3, show %4").arg(dotsOn).arg(boardCount)
+                .arg(f.boutonPasse->isEnabled()).arg(f.boutonVoir->isEnabled());
+        if (f.card() && f.card()->isVisible())
+            ++visits[QStringLiteral("effect: a card shown")];
+        return {};
+    }
+    if (f.card() && f.card()->isVisible())
+        return QStringLiteral("a card shows while nobody explores");
     if (dotsOn != 0 && dotsOn != inGame)
         return QStringLiteral("%1 dots enabled").arg(dotsOn);
     for (TLabel *link : {w_.form2->Label2, w_.form2->Label8})
@@ -498,7 +528,8 @@ QString Storm::broken()
     const int c = asking ? w_.asked() : 0;
     const QString text = asking ? QString::fromStdString(g.state().pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
-        const QString line = QString::fromUtf8((c == 50 || c == 51) ? "Où sont " : "Où est ") + text;
+        const bool sont = (c == 50 || c == 51) && f.session().questionKind() == quiz::QuestionKind::Countries;
+        const QString line = QString::fromUtf8(sont ? "Où sont " : "Où est ") + text;
         e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.state().rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
@@ -546,10 +577,21 @@ void TestStorm::storm()
     std::uint64_t done = 0;
     for (std::uint64_t round = 0; done < events; ++round) {
         Windows w;
-        const auto controls = w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size();
+        // The capitals' marks and the flag are made once, the first time they are asked.
+        const auto controls = [&w] {
+            qsizetype n = w.form2->findChildren<QObject *>().size();
+            for (QObject *o : w.form1->findChildren<QObject *>())
+                n += o != static_cast<QObject *>(w.f().capitalMarks()) && o != static_cast<QObject *>(w.f().flag());
+            return n;
+        };
+        const auto made = controls();
         // Every other round with the keyboard's answers on; the storm's menu choices switch it too.
         if (round % 2 == 0)
             w.f().Clavier1->setChecked(true);
+        // And each kind of question in turn, every fourth round exploring from the start.
+        w.f().session().chooseQuestionKind(quiz::kQuestionKinds[round % 3]);
+        if (round % 4 == 3)
+            w.f().Explorer1->setChecked(true);
         Storm storm(seed + round, w);
         for (std::uint64_t i = 0; i < kRound && done < events; ++i, ++done) {
             const QString e = storm.step();
@@ -562,7 +604,7 @@ void TestStorm::storm()
             }
         }
         // Every control lives as long as its window: none is made or destroyed by play.
-        QCOMPARE(w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size(), controls);
+        QCOMPARE(controls(), made);
         for (const auto &[k, v] : storm.visits)
             visits[k] += v;
         // Buttons still held go up before the windows go.

@@ -29,6 +29,11 @@ bool mayWrite(const QString &path, QString *why = nullptr);
 // link and its target is replaced. The folder is made if need be. False with the reason.
 bool writeRegularFile(const QString &path, const QByteArray &content, QString *why = nullptr);
 
+// Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place,
+// a missing or read-only folder and a disk without room are refused before anything is written.
+// False, with one warning and a message for the user (in French).
+bool saveChosenFile(const QString &path, const QByteArray &content, QString *message);
+
 // Renames a file aside under a new name beside it ("<path>.<tag>-<yyyyMMdd-hhmmss>", a
 // number added if taken); returns the new name, or empty when it could not.
 QString setAside(const QString &path, const QString &tag);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "explorecard.h"
+
+#include "capitals.h"
+#include "flagpicture.h"
+#include "flags.h"
+#include "regionmenu.h"
+#include "screenplace.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+ExploreCard::ExploreCard(QWidget *owner)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), owner_(owner)
+{
+    setObjectName(QStringLiteral("ExploreCard"));
+    setWindowTitle(QStringLiteral("Explorer la carte"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto *box = new QVBoxLayout(this);
+    name = new QLabel(this);
+    QFont bold = name->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    name->setFont(bold);
+    name->setWordWrap(true);
+    capital = new QLabel(this);
+    capital->setWordWrap(true);
+    flag = new QLabel(this);
+    flag->setFixedSize(FlagPicture::kFlagSize + QSize(2, 2));
+    flag->setFrameShape(QFrame::Box);
+    region = new QLabel(this);
+    for (QLabel *l : {name, capital, region})
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+    box->addWidget(name);
+    box->addWidget(capital);
+    box->addWidget(flag);
+    box->addWidget(region);
+    box->addStretch();
+    setFixedWidth(230);
+}
+
+void ExploreCard::showCountry(int country, quiz::Edition edition)
+{
+    country_ = country;
+    const QString title = QString::fromUtf8(quiz::country(country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name->setText(title);
+    QString seat = QStringLiteral("Capitale : ") + fromUtf8(quiz::capitalName(country, edition));
+    if (country == 9)
+        seat += QStringLiteral(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
+    capital->setText(seat);
+    // The flag only where its drawing is installed; the card says so otherwise.
+    if (flags::available()) {
+        flag->setPixmap(QPixmap::fromImage(flags::picture(country, FlagPicture::kFlagSize, devicePixelRatioF())));
+        flag->setAccessibleName(QStringLiteral("Drapeau"));
+        flag->setAccessibleDescription(fromUtf8(quiz::flagDescription(country)));
+        flag->show();
+    } else {
+        flag->hide();
+    }
+    region->setText(QStringLiteral("Région : ") + RegionMenu::name(quiz::regionOf(country)));
+    setWindowTitle(title);
+    adjustSize();
+    if (!isVisible()) {
+        winId();
+        if (QWindow *w = windowHandle(); w && owner_->windowHandle())
+            w->setTransientParent(owner_->windowHandle());
+        placeBeside();
+        show();
+    }
+}
+
+QString ExploreCard::text() const
+{
+    QStringList parts{name->text(), capital->text(), region->text()};
+    if (!flag->isHidden())
+        parts.insert(2, QStringLiteral("drapeau : ") + flag->accessibleDescription());
+    return parts.join(QStringLiteral(". "));
+}
+
+// Right of the main window where the screen has room, else left of it, else over its corner.
+void ExploreCard::placeBeside()
+{
+    const QRect main = owner_->frameGeometry();
+    QRect free = owner_->screen() ? owner_->screen()->availableGeometry() : QRect(main.topLeft(), QSize(4096, 4096));
+    QPoint at(main.right() + 8, main.top());
+    if (at.x() + width() > free.right())
+        at = QPoint(main.left() - 8 - width(), main.top());
+    move(toolkit::placeOnScreen(at, size(), free));
+}

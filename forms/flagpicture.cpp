@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "flagpicture.h"
+
+#include "countries.h"
+#include "flags.h"
+#include "log.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFileInfo>
+#include <QPainter>
+#include <QImageReader>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace flags {
+
+QString &folder()
+{
+    static QString place = QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
+    return place;
+}
+
+namespace {
+
+QString drawing(int country)
+{
+    const std::string_view code = quiz::flagCode(country);
+    return folder() + QLatin1Char('/') + QString::fromLatin1(code.data(), qsizetype(code.size())) + QStringLiteral(".svg");
+}
+
+// The drawings the package ships that are not today's flag, mended as they are drawn.
+void mend(int country, QPainter &p, QSizeF size)
+{
+    // Mauritania: since 2017, a red band a fifth of the height at the top and the bottom.
+    if (quiz::flagCode(country) == "mr") {
+        const QColor red(0xD0, 0x1C, 0x1F);
+        p.fillRect(QRectF(0, 0, size.width(), size.height() / 5), red);
+        p.fillRect(QRectF(0, size.height() * 4 / 5, size.width(), size.height() / 5), red);
+    }
+}
+
+} // namespace
+
+bool available()
+{
+    static QString warnedFor;
+    QString missing;
+    for (int n = 1; n <= quiz::kMaxCountry && missing.isEmpty(); ++n)
+        if (!QFileInfo(drawing(n)).isFile())
+            missing = drawing(n);
+    if (missing.isEmpty())
+        return true;
+    if (warnedFor != folder()) {
+        warnedFor = folder();
+        qCWarning(lcQuelmar, "the flags cannot be asked: %s is missing (package iso-flags-svg)", qUtf8Printable(missing));
+    }
+    return false;
+}
+
+QString unavailableReason()
+{
+    return QStringLiteral("Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)").arg(folder());
+}
+
+QImage picture(int country, QSize size, qreal ratio)
+{
+    static std::map<std::pair<int, qreal>, QImage> kept;
+    static std::set<int> warned;
+    const auto key = std::pair{country, ratio};
+    if (const auto it = kept.find(key); it != kept.end() && it->second.deviceIndependentSize().toSize() == size)
+        return it->second;
+    // Qt SVG's picture reader, a plugin loaded with the first flag: nothing of it at start-up.
+    // The drawing is rendered to the picture's size, and what some drawings put past their
+    // frame falls outside it.
+    const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+    QImageReader reader(drawing(country), "svg");
+    reader.setScaledSize(pixels);
+    QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.size() != pixels) {
+        if (warned.insert(country).second)
+            qCWarning(lcQuelmar, "%s cannot be read (%s): its flag is drawn grey", qUtf8Printable(drawing(country)),
+                      qUtf8Printable(reader.errorString()));
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xC0, 0xC0, 0xC0));
+    } else {
+        QPainter p(&image);
+        p.scale(ratio, ratio);
+        mend(country, p, QSizeF(size));
+    }
+    image.setDevicePixelRatio(ratio);
+    kept[key] = image;
+    return image;
+}
+
+} // namespace flags
+
+namespace {
+
+// A picture to a screen reader, named "Drapeau" and described by its colours and figures.
+class FlagAccessible : public QAccessibleWidget {
+public:
+    explicit FlagAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface *describeFlag(const QString &, QObject *object)
+{
+    return qobject_cast<FlagPicture *>(object) ? new FlagAccessible(static_cast<QWidget *>(object)) : nullptr;
+}
+
+} // namespace
+
+FlagPicture::FlagPicture(QWidget *board) : QWidget(board)
+{
+    static const bool described = (QAccessible::installFactory(&describeFlag), true);
+    (void)described;
+    setObjectName(QStringLiteral("drapeau"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(QRect(kPlace, kFlagSize + QSize(2, 2)));
+    setAccessibleName(QStringLiteral("Drapeau"));
+    hide();
+}
+
+void FlagPicture::showFlag(int country)
+{
+    if (country == country_)
+        return;
+    country_ = country;
+    setVisible(country != 0);
+    setAccessibleDescription(country ? QString::fromUtf8(quiz::flagDescription(country).data(),
+                                                         qsizetype(quiz::flagDescription(country).size()))
+                                     : QString());
+    update();
+}
+
+void FlagPicture::paintEvent(QPaintEvent *)
+{
+    if (!country_)
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(1, 1), flags::picture(country_, kFlagSize, devicePixelRatioF()));
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
