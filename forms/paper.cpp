@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paper.h"
 
+#include "capitals.h"
 #include "log.h"
 #include "regionmenu.h"
 #include "settings.h"
@@ -106,12 +107,15 @@ QString editionText(quiz::Edition edition)
 
 QString header(const Page &page)
 {
-    const bool capitals = false; // the capitals' kind writes "la capitale" here
+    const bool capitals = page.questions == Questions::Capitals;
     switch (page.sheet) {
     case Sheet::Blank:
-        return capitals ? QString() : QStringLiteral("Écrivez sur chaque ligne le nom du pays de son numéro.");
-    case Sheet::Key: return QStringLiteral("Le pays de chaque numéro.");
-    case Sheet::Revision: return QStringLiteral("Les pays à revoir, chacun à sa place sur la carte.");
+        return capitals ? QStringLiteral("Écrivez sur chaque ligne la capitale du pays de son numéro.")
+                        : QStringLiteral("Écrivez sur chaque ligne le nom du pays de son numéro.");
+    case Sheet::Key: return capitals ? QStringLiteral("La capitale du pays de chaque numéro.") : QStringLiteral("Le pays de chaque numéro.");
+    case Sheet::Revision:
+        return capitals ? QStringLiteral("Les capitales à revoir, chacune au point de son pays sur la carte.")
+                        : QStringLiteral("Les pays à revoir, chacun à sa place sur la carte.");
     }
     return {};
 }
@@ -228,7 +232,17 @@ QPageSize::PageSizeId paperFor(const QLocale &locale)
 QString title(const Page &page)
 {
     const QString where = page.region == quiz::Region::All ? QStringLiteral("Afrique") : RegionMenu::name(page.region);
-    return where + QStringLiteral(" — ") + sheetName(page.sheet);
+    return where + QStringLiteral(" — ") + sheetName(page.sheet) +
+           (page.questions == Questions::Capitals ? QStringLiteral(" des capitales") : QString());
+}
+
+QString answer(int n, const Page &page)
+{
+    if (page.questions == Questions::Capitals) {
+        const std::string_view name = quiz::capitalName(n, page.edition);
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    return caption(n, page.edition);
 }
 
 std::vector<int> numbered(const Page &page)
@@ -348,7 +362,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
             continue;
         }
         // The answer on its line, smaller where it is long, on two lines at the smallest.
-        const QString name = caption(e.country, page.edition);
+        const QString name = paper::answer(e.country, page);
         const bool bold = page.sheet == Sheet::Revision;
         qreal size = 10;
         while (size > 7 && textSize(name, size, bold).width() > answer.width())

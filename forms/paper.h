@@ -19,9 +19,8 @@ class QPainter;
 namespace paper {
 
 enum class Sheet { Blank, Key, Revision };
-// What the lines ask for. The capitals come as a second kind; a page asking for them writes
-// "Capitale" where it now writes the country.
-enum class Questions { Countries };
+// What the lines ask for: the country of each number, or its capital.
+enum class Questions { Countries, Capitals };
 
 struct Page {
     Sheet sheet = Sheet::Blank;
@@ -64,6 +63,9 @@ struct Layout {
 constexpr qreal kMarginMm = 15;
 
 Layout layout(const Page &page);
+
+// What the key and the revision sheet write for country n: its name, or its capital.
+QString answer(int n, const Page &page);
 
 // Paints the page with the painter's coordinates in points from the page's top-left corner.
 // The map is drawn at `mapDpi` pixels per inch of paper from the finest drawing.

@@ -70,9 +70,11 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
         region->addItem(RegionMenu::name(r), int(r));
     region->setCurrentIndex(region->findData(int(inputs_.region)));
 
-    // One kind of question for now; the capitals join it as a second entry.
+    // Flags are not printed: a page in grey would not show their colours.
     questions = choice(this, "questions", QStringLiteral("Questions"));
     questions->addItem(QStringLiteral("Les pays"), int(paper::Questions::Countries));
+    questions->addItem(QStringLiteral("Les capitales"), int(paper::Questions::Capitals));
+    questions->setCurrentIndex(questions->findData(int(inputs_.questions)));
 
     source = choice(this, "source", QStringLiteral("Pays de la fiche"));
 
@@ -173,6 +175,8 @@ PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
 PrintWindow *PrintWindow::showFor(QWidget *owner, GameSession &session, Learning &learning)
 {
     PaperInputs inputs{session.edition(), session.region(),
+                       session.questionKind() == quiz::QuestionKind::Capitals ? paper::Questions::Capitals
+                                                                              : paper::Questions::Countries,
                        [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
                        [&session] { return session.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
     const bool made = !current();

@@ -25,6 +25,7 @@ class QPushButton;
 struct PaperInputs {
     quiz::Edition edition = quiz::Edition::Africa1993;
     quiz::Region region = quiz::Region::All;
+    paper::Questions questions = paper::Questions::Countries;
     std::function<std::vector<int>(quiz::Edition)> due; // the countries due for review now
     std::function<std::vector<int>()> missed;            // those the last finished game missed
     std::function<toolkit::ScaledPicture(quiz::Edition)> mapPictures;

@@ -162,10 +162,10 @@ void checkPage(const QString &pdf, const paper::Page &page, const std::vector<in
     }
     std::multiset<QString> named, wanted;
     for (int c : expected)
-        wanted.insert(name(c, page.edition));
+        wanted.insert(paper::answer(c, page));
     std::map<QString, int> country;
     for (int c : expected)
-        country[name(c, page.edition)] = c;
+        country[paper::answer(c, page)] = c;
     const QImage image = pixels(pdf, 144);
     QCOMPARE(image.size(), (l.page * 2).toSize());
     for (const auto &[number, answer] : answers) {
@@ -208,7 +208,7 @@ void checkPage(const QString &pdf, const paper::Page &page, const std::vector<in
 
 PaperInputs inputs(quiz::Edition edition, quiz::Region region, std::vector<int> missed = {}, std::vector<int> due = {})
 {
-    return {edition, region, [due](quiz::Edition) { return due; }, [missed] { return missed; }, [](quiz::Edition e) { return maps::pictures(e); }};
+    return {edition, region, paper::Questions::Countries, [due](quiz::Edition) { return due; }, [missed] { return missed; }, [](quiz::Edition e) { return maps::pictures(e); }};
 }
 
 void choose(QComboBox *box, int data)
@@ -259,6 +259,7 @@ private slots:
         QTest::addColumn<int>("sheet");
         QTest::addColumn<int>("edition");
         QTest::addColumn<int>("region");
+        QTest::addColumn<int>("questions");
         for (auto sheet : {paper::Sheet::Blank, paper::Sheet::Key, paper::Sheet::Revision})
             for (auto edition : {quiz::Edition::Africa1993, quiz::Edition::Today})
                 for (auto region : {quiz::Region::West, quiz::Region::East, quiz::Region::All}) {
@@ -266,8 +267,14 @@ private slots:
                         continue; // the key shows the blank map's numbers over the whole continent too
                     QTest::addRow("%d-%s-%s", int(sheet), edition == quiz::Edition::Today ? "today" : "1993",
                                   quiz::regionKey(region).data())
-                        << int(sheet) << int(edition) << int(region);
+                        << int(sheet) << int(edition) << int(region) << int(paper::Questions::Countries);
                 }
+        // The capitals: the key and the revision write them; Bujumbura and Gitega by the edition.
+        const auto capitals = int(paper::Questions::Capitals);
+        QTest::newRow("capitals-blank-today-west") << int(paper::Sheet::Blank) << int(quiz::Edition::Today) << int(quiz::Region::West) << capitals;
+        QTest::newRow("capitals-key-1993-all") << int(paper::Sheet::Key) << int(quiz::Edition::Africa1993) << int(quiz::Region::All) << capitals;
+        QTest::newRow("capitals-key-today-east") << int(paper::Sheet::Key) << int(quiz::Edition::Today) << int(quiz::Region::East) << capitals;
+        QTest::newRow("capitals-revision-today-west") << int(paper::Sheet::Revision) << int(quiz::Edition::Today) << int(quiz::Region::West) << capitals;
     }
     // Each kind of page, saved through the window as the user would save it.
     void pages()
@@ -275,6 +282,7 @@ private slots:
         QFETCH(int, sheet);
         QFETCH(int, edition);
         QFETCH(int, region);
+        QFETCH(int, questions);
         const auto e = quiz::Edition(edition);
         const auto r = quiz::Region(region);
         const std::vector<int> countries = quiz::regionCountries(r, e);
@@ -290,6 +298,7 @@ private slots:
         QCOMPARE(w.region->currentData().toInt(), region);
         QCOMPARE(w.edition->currentData().toInt(), edition);
         choose(w.sheet, sheet);
+        choose(w.questions, questions);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.pdf"));
         QVERIFY(w.saveTo(path));
