@@ -2,6 +2,7 @@
 #include "paper.h"
 
 #include "capitals.h"
+#include "flagpicture.h"
 #include "log.h"
 #include "regionmenu.h"
 #include "settings.h"
@@ -20,6 +21,8 @@
 
 namespace paper {
 namespace {
+
+constexpr int kFlagDpi = 300; // the flags drawn as finely as the map
 
 constexpr QRectF kBoard{0, 0, 669, 548};   // the islands' dots lie east of the picture
 constexpr qreal kPictureWidth = 597;        // board pixels the map picture covers
@@ -115,7 +118,7 @@ QString header(const Page &page)
     case Sheet::Key: return capitals ? QStringLiteral("La capitale du pays de chaque numéro.") : QStringLiteral("Le pays de chaque numéro.");
     case Sheet::Revision:
         return capitals ? QStringLiteral("Les capitales à revoir, chacune au point de son pays sur la carte.")
-                        : QStringLiteral("Les pays à revoir, chacun à sa place sur la carte.");
+                        : QStringLiteral("Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.");
     }
     return {};
 }
@@ -238,11 +241,16 @@ QString title(const Page &page)
 
 QString answer(int n, const Page &page)
 {
-    if (page.questions == Questions::Capitals) {
-        const std::string_view name = quiz::capitalName(n, page.edition);
-        return QString::fromUtf8(name.data(), qsizetype(name.size()));
-    }
-    return caption(n, page.edition);
+    const std::string_view name = quiz::capitalName(n, page.edition);
+    const QString capital = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    if (page.sheet == Sheet::Revision)
+        return caption(n, page.edition) + QStringLiteral(" — ") + capital;
+    return page.questions == Questions::Capitals ? capital : caption(n, page.edition);
+}
+
+QRectF flagBox(const Entry &e)
+{
+    return QRectF(e.line.right() - 16, e.line.bottom() - 14, 16, 12);
 }
 
 std::vector<int> numbered(const Page &page)
@@ -354,12 +362,22 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
         const qreal textTop = e.line.top() + e.line.height() - 16;
         drawText(p, QRectF(number.left(), textTop, number.width(), 14), Qt::AlignRight | Qt::AlignBottom,
                  QString::number(e.number) + QLatin1Char('.'), 10);
-        const QRectF answer(e.line.left() + 26, e.line.top(), e.line.width() - 26, e.line.height());
+        const QRectF answerBox(e.line.left() + 26, e.line.top(), e.line.width() - 26, e.line.height());
         if (page.sheet == Sheet::Blank) {
             p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.5));
             const qreal y = textTop + 12;
-            p.drawLine(QPointF(answer.left(), y), QPointF(answer.right(), y));
+            p.drawLine(QPointF(answerBox.left(), y), QPointF(answerBox.right(), y));
             continue;
+        }
+        // The revision sheet ends each line with the country's flag, where the drawings are installed.
+        QRectF answer = answerBox;
+        if (page.sheet == Sheet::Revision && flags::available()) {
+            const QRectF box = flagBox(e);
+            p.drawImage(box, flags::picture(e.country, box.size().toSize(), kFlagDpi / 72.0));
+            p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.4));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box);
+            answer.setRight(box.left() - 4);
         }
         // The answer on its line, smaller where it is long, on two lines at the smallest.
         const QString name = paper::answer(e.country, page);

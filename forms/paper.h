@@ -64,8 +64,10 @@ constexpr qreal kMarginMm = 15;
 
 Layout layout(const Page &page);
 
-// What the key and the revision sheet write for country n: its name, or its capital.
+// What the key writes for country n, its name or its capital; the revision sheet writes both.
 QString answer(int n, const Page &page);
+// Where the revision sheet draws country n's flag, at the end of its line.
+QRectF flagBox(const Entry &e);
 
 // Paints the page with the painter's coordinates in points from the page's top-left corner.
 // The map is drawn at `mapDpi` pixels per inch of paper from the finest drawing.

@@ -3,6 +3,7 @@
 // through pdftotext, the dots and the margins through pdftoppm's pixels; files that cannot be
 // written fail whole, with a message; the window is used by keys alone, and opened from the
 // main window's popup, after a real game.
+#include "flagpicture.h"
 #include "harness.h"
 #include "maps.h"
 #include "printing.h"
@@ -184,6 +185,18 @@ void checkPage(const QString &pdf, const paper::Page &page, const std::vector<in
     }
     if (page.sheet != paper::Sheet::Blank)
         QCOMPARE(named, wanted);
+
+    // The revision sheet's flags, in colour at the end of each line.
+    if (page.sheet == paper::Sheet::Revision && flags::available())
+        for (const paper::Entry &e : l.entries) {
+            const QRectF f = paper::flagBox(e);
+            const QRect box = QRectF(f.topLeft() * 2, f.size() * 2).toRect().adjusted(2, 2, -2, -2);
+            int coloured = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    coloured += QColor(image.pixel(x, y)).hsvSaturation() > 100;
+            QVERIFY2(coloured > box.width() * box.height() / 4, qPrintable(QStringLiteral("no flag for %1").arg(name(e.country, page.edition))));
+        }
 
     // The dots, in pixels: white inside a dark ring, at the countries' places, under no number.
     for (int c : expected) {
