@@ -5,6 +5,7 @@
 // progress window of the real main window over each. QUELMAR_SCALE_MAX caps the sizes (CI
 // runs the smallest only); the table and the growth from the smallest to the largest are
 // printed at the end.
+#include "fixtures.h"
 #include "harness.h"
 #include "learning.h"
 #include "progress.h"
@@ -12,6 +13,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,18 +50,7 @@ template <typename F> double medianOf(int runs, F &&f)
 // The first version's tables, from its fixture.
 QStringList firstSchema()
 {
-    QFile file(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/record-v1.sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no fixture record-v1.sql");
-    QString text;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-        if (!line.startsWith(QLatin1String("--")))
-            text += line + QLatin1Char('\n');
-    QStringList statements;
-    for (const QString &s : text.split(QLatin1Char(';')))
-        if (s.trimmed().startsWith(QLatin1String("CREATE")))
-            statements.append(s.trimmed());
-    return statements;
+    return fixtures::statements(QStringLiteral("record-v1.sql")).filter(QRegularExpression(QStringLiteral("^CREATE")));
 }
 
 // A first-version record of n answers in games of 53, one game every ten minutes up to an

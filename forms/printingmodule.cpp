@@ -30,21 +30,12 @@ extern "C" Q_DECL_EXPORT bool quelmar_print_to(QPrinter &printer, const printing
     printer.setFullPage(true);
     printer.setResolution(72);
     QPainter p;
-    if (!p.begin(&printer)) {
-        if (message)
-            *message = QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
-        return false;
-    }
-    job.paint(p, size);
-    if (!p.end()) {
-        if (message)
-            *message = QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
-        return false;
-    }
+    const bool printed = p.begin(&printer) && (job.paint(p, size), p.end());
     if (message)
-        *message = QStringLiteral("Envoyé à l'imprimante %1")
-                       .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName());
-    return true;
+        *message = printed ? QStringLiteral("Envoyé à l'imprimante %1")
+                                 .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName())
+                           : QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
+    return printed;
 }
 
 extern "C" Q_DECL_EXPORT void quelmar_open_print_dialog(QWidget *parent, const printing::Job &job)

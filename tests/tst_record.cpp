@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record on its own: bad files set aside and never lost, files it must not touch left
 // alone, an older record migrated, a full disk, and the export of a fixture.
+#include "fixtures.h"
 #include "record.h"
 #include "warnings.h"
 
@@ -47,22 +48,6 @@ QVariant sql(const QString &path, const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
     return last;
-}
-
-QStringList fixture(const QString &name)
-{
-    QFile file(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no fixture %s", qPrintable(name));
-    QString text;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-        if (!line.startsWith(QLatin1String("--")))
-            text += line + QLatin1Char('\n');
-    QStringList statements;
-    for (const QString &s : text.split(QLatin1Char(';')))
-        if (!s.trimmed().isEmpty())
-            statements.append(s.trimmed());
-    return statements;
 }
 
 QStringList asideFiles(const QString &dir)
@@ -136,7 +121,7 @@ void TestRecord::badFiles()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     } else {
-        QStringList statements = fixture(QStringLiteral("record-v3.sql"));
+        QStringList statements = fixtures::statements(QStringLiteral("record-v3.sql"));
         if (kind == QLatin1String("newer"))
             statements << QStringLiteral("PRAGMA user_version=99");
         if (kind == QLatin1String("foreign"))
@@ -230,7 +215,7 @@ void TestRecord::readOnlyFolder()
     const QString folder = dir.filePath(QStringLiteral("Quelmar"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/progres.sqlite");
-    sql(path, fixture(QStringLiteral("record-v3.sql")));
+    sql(path, fixtures::statements(QStringLiteral("record-v3.sql")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -271,7 +256,7 @@ void TestRecord::migratesAnOlderRecord()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
-    sql(path, fixture(QStringLiteral("record-v1.sql")));
+    sql(path, fixtures::statements(QStringLiteral("record-v1.sql")));
     WarningCatcher warnings;
     {
         Record r(path);
@@ -339,7 +324,7 @@ void TestRecord::csvOfAFixture()
     QFETCH(QString, file);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
-    sql(path, fixture(file));
+    sql(path, fixtures::statements(file));
     Record r(path);
     QVERIFY(r.open());
     QFile expected(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/record-v2.csv"));
@@ -429,8 +414,8 @@ void TestRecord::migratesRowByRow()
     QFETCH(QString, file);
     QTemporaryDir dir;
     const QString before = dir.filePath(QStringLiteral("before.sqlite")), path = dir.filePath(QStringLiteral("progres.sqlite"));
-    sql(before, fixture(file));
-    sql(path, fixture(file));
+    sql(before, fixtures::statements(file));
+    sql(path, fixtures::statements(file));
     {
         Record r(path);
         QVERIFY(r.open());
