@@ -346,10 +346,7 @@ void TForm1::buildControls()
         showQuestionKind();
     });
     connect(session_.get(), &GameSession::questionKindChosen, this, &TForm1::showQuestionKind);
-    connect(session_.get(), &GameSession::languageChanged, this, [this] {
-        showEditionControls();
-        showNames();
-    });
+    connect(session_.get(), &GameSession::languageChanged, this, &TForm1::showNames);
     // A flag shows from its question to the next one; the board's first look has none.
     connect(session_.get(), &GameSession::questionPut, this, [this](int n) {
         if (session_->questionKind() == quiz::QuestionKind::Flags)

@@ -82,6 +82,8 @@ void Quiz::useLanguage(Language language)
     tellStart(restartTold_);
     if (countTold_)
         tellCount();
+    else
+        board_.setGameCount(phrases(language_).gameCount); // as the window was made, in French
 }
 
 void Quiz::tellLine(int c)

@@ -252,6 +252,7 @@ void TestLanguageChoice::changeInEveryPhase_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<Language>("language");
+    QTest::addColumn<Edition>("edition");
     const std::pair<const char *, const char *> phases[] = {
         {"not started", ""},
         {"asking", "start; right; wrong; right"},
@@ -262,7 +263,9 @@ void TestLanguageChoice::changeInEveryPhase_data()
     };
     for (const auto &[name, script] : phases)
         for (Language l : {Language::English, Language::Portuguese, Language::Arabic})
-            QTest::addRow("%s, %s", name, quiz::languageKey(l).data()) << QString::fromLatin1(script) << l;
+            for (Edition e : quiz::kEditions)
+                QTest::addRow("%s, %s, %s", name, quiz::languageKey(l).data(), quiz::editionKey(e).data())
+                    << QString::fromLatin1(script) << l << e;
 }
 
 // A change of language renames every name, the question, the country's line, the start
@@ -272,7 +275,9 @@ void TestLanguageChoice::changeInEveryPhase()
 {
     QFETCH(QString, script);
     QFETCH(Language, language);
+    QFETCH(Edition, edition);
     Windows w;
+    w.f().session().setEdition(edition);
     for (const QString &step : script.split(QLatin1String("; "), Qt::SkipEmptyParts)) {
         if (step == QLatin1String("start"))
             w.press(w.f().re_commencer);
@@ -305,24 +310,24 @@ void TestLanguageChoice::changeInEveryPhase()
     QCOMPARE(w.f().re_commencer->text(), utf8(phase == quiz::Phase::NotStarted ? say.start : say.restart));
     if (phase == quiz::Phase::Asking || phase == quiz::Phase::Showing) {
         const int n = w.asked();
-        QCOMPARE(w.f().question->caption(), utf8(quiz::questionLine(n, Edition::Africa1993, language)));
-        QCOMPARE(w.f().pays_a_voir->caption().simplified(), utf8(quiz::caption(n, Edition::Africa1993, language)).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        QCOMPARE(w.f().question->caption(), utf8(quiz::questionLine(n, edition, language)));
+        QCOMPARE(w.f().pays_a_voir->caption().simplified(), utf8(quiz::caption(n, edition, language)).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     }
     if (phase == quiz::Phase::Finished) {
         // Over by an answer, the line says so; over by showing, the last line stays, hidden.
         const int last = w.game().state().ordre.back();
         QCOMPARE(w.f().question->caption(), frenchQuestion == utf8(quiz::Quiz::kOver)
                                                 ? utf8(say.over)
-                                                : utf8(quiz::questionLine(last, Edition::Africa1993, language)));
+                                                : utf8(quiz::questionLine(last, edition, language)));
     }
-    if (w.game().state().num_essai)
-        QCOMPARE(w.f().essai->caption(), utf8(say.gameCount) + QString::number(w.game().state().num_essai));
+    const int count = w.game().state().num_essai;
+    QCOMPARE(w.f().essai->caption(), utf8(say.gameCount) + (count ? QString::number(count) : QString()));
 
     // The game goes on in the language.
     if (phase == quiz::Phase::Asking) {
         w.clickDot(w.asked());
         if (w.game().phase() == quiz::Phase::Asking)
-            QCOMPARE(w.f().question->caption(), utf8(quiz::questionLine(w.asked(), Edition::Africa1993, language)));
+            QCOMPARE(w.f().question->caption(), utf8(quiz::questionLine(w.asked(), edition, language)));
         return;
     }
 
@@ -333,8 +338,8 @@ void TestLanguageChoice::changeInEveryPhase()
     QCOMPARE(w.f().essai->caption(), frenchCount);
     QCOMPARE(w.f().re_commencer->text(), frenchStart);
     expectNames(w, Language::French);
-    for (int n : quiz::editionCountries(Edition::Africa1993))
-        QCOMPARE(w.f().nameLabel(n)->caption(), QString::fromUtf8(quiz::country(n, Edition::Africa1993).caption));
+    for (int n : quiz::editionCountries(edition))
+        QCOMPARE(w.f().nameLabel(n)->caption(), QString::fromUtf8(quiz::country(n, edition).caption));
 }
 
 QTEST_MAIN(TestLanguageChoice)
