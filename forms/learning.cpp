@@ -43,9 +43,17 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         refreshReview();
         emit changed();
     });
+    // An older record is migrated while the game goes on; then everything it read is read again.
+    record_.whenMigrated([this] {
+        refreshReview();
+        emit changed();
+    });
 }
 
-Learning::~Learning() = default;
+Learning::~Learning()
+{
+    record_.whenMigrated({});
+}
 
 void Learning::open()
 {
@@ -61,7 +69,7 @@ std::function<qint64()> &Learning::clock()
 
 record::Record &Learning::record()
 {
-    record_.open();
+    record_.open(record::Record::Migrate::InBackground);
     return record_;
 }
 
