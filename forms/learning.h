@@ -25,6 +25,8 @@ public:
 
     QAction *reviewAction() const { return review_; }
     QAction *progressAction() const { return progress_; }
+    // The entries' texts again, in the language now shown.
+    void retranslate();
 
     // Opens the record and counts the review; start-up calls it once the window is drawn, so
     // that it never waits for the file. Anything that needs the record opens it before.
@@ -53,6 +55,7 @@ private:
     record::Record &record_;
     QWidget *owner_;
     QAction *review_ = nullptr;
+    int dueCount_ = 0; // as the review's entry last counted them
     QAction *progress_ = nullptr;
     std::unique_ptr<ProgressWindow> window_;
 };
