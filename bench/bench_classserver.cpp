@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class server against a real PostgreSQL started here (as the tests start it): the reads
-// behind "Ma classe" for a class of 35 pupils with 20,000 answers each (700,000 rows), with the
-// plans PostgreSQL chose, and the sending of 1,000 waiting answers.
+// behind "Ma classe" for a class of 35 pupils with 20,000 answers each (700,000 rows), read as
+// the teacher (row-level security and all), with the plans PostgreSQL ran, and the sending of
+// 1,000 waiting answers.
 //   bench/bench_classserver          (skips, saying why, where PostgreSQL cannot be started)
 #include "classserver.h"
 #include "pgcluster.h"
@@ -36,14 +37,26 @@ int main(int argc, char **argv)
                          .arg(pupils.join(QLatin1Char(','))));
     QElapsedTimer clock;
     clock.start();
-    // 20,000 answers a pupil over a year: games of 53, one answer every 20 s within a game.
-    pg.admin(QStringLiteral(
-        "INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind, country, outcome, think_ms)"
-        " SELECT gen_random_uuid(), 'eleve' || lpad(p::text, 2, '0'), md5(p::text || '-' || (i / 53)::text)::uuid,"
-        " 1765000000000 + (i / 53)::bigint * 86400000, 53, 1765000000000 + (i / 53)::bigint * 86400000 + (i % 53) * 20000, '1993-2011', 'full',"
-        " 1 + (i * 7 + p) % 53, (ARRAY['right', 'right', 'right', 'wrong', 'passed'])[1 + (i * 13 + p * 5) % 5], 1500"
-        " FROM generate_series(1, 35) p, generate_series(0, 19999) i; ANALYZE quelmar.answers"));
-    std::printf("filled 700,000 answers in %.1f s\n", clock.elapsed() / 1000.0);
+    // 20,000 answers a pupil over a year: games of 53, one answer every 20 s within a game; six
+    // games in ten ask where the countries are, three their capitals, one their flags. One
+    // statement a pupil, as a machine's batches would come, the summaries kept as they go.
+    QString fill;
+    for (int p = 1; p <= 35; ++p)
+        fill += QStringLiteral(
+                    "INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind, country, outcome,"
+                    " think_ms, question)"
+                    " SELECT gen_random_uuid(), 'eleve%1', md5('%1-' || (i / 53)::text)::uuid,"
+                    " 1765000000000 + (i / 53)::bigint * 86400000, 53, 1765000000000 + (i / 53)::bigint * 86400000 + (i %% 53) * 20000,"
+                    " '1993-2011', 'full', 1 + (i * 7 + %2) %% 53, (ARRAY['right', 'right', 'right', 'wrong', 'passed'])[1 + (i * 13 + %2 * 5) %% 5],"
+                    " 1500, (ARRAY['pays', 'pays', 'pays', 'pays', 'pays', 'pays', 'capitales', 'capitales', 'capitales', 'drapeaux'])[1 + (i / 53) %% 10]"
+                    " FROM generate_series(0, 19999) i;")
+                    .arg(p, 2, 10, QLatin1Char('0'))
+                    .arg(p)
+                    .replace(QLatin1String("%%"), QLatin1String("%"));
+    pg.admin(fill + QStringLiteral("ANALYZE quelmar.answers; ANALYZE quelmar.summary; ANALYZE quelmar.games"));
+    std::printf("filled 700,000 answers in %.1f s (%s summary rows, %s games)\n", clock.elapsed() / 1000.0,
+                qPrintable(pg.admin(QStringLiteral("SELECT count(*) FROM quelmar.summary"))),
+                qPrintable(pg.admin(QStringLiteral("SELECT count(*) FROM quelmar.games"))));
 
     QTemporaryDir work;
     QFile service(work.filePath(QStringLiteral("pg_service.conf")));
@@ -66,33 +79,34 @@ int main(int argc, char **argv)
             std::printf("cannot connect: %s\n", qPrintable(db.lastError().text()));
             return 1;
         }
+        const auto measure = [&db](const char *what, record::ClassFilter filter) {
+            QList<qint64> times;
+            record::ClassView view;
+            for (int run = 0; run < 11; ++run) {
+                view = record::readClassView(db, filter);
+                times.append(view.elapsedMs);
+            }
+            std::sort(times.begin(), times.end());
+            std::printf("Ma classe, %s: median %lld ms (min %lld, max %lld); %d pupils, %lld known by the first%s%s\n", what,
+                        times[5], times[0], times[10], int(view.pupils.size()),
+                        view.pupils.isEmpty() ? 0LL : qlonglong(view.pupils[0].known), view.error.isEmpty() ? "" : "; error: ",
+                        qPrintable(view.error));
+            filter.explain = true;
+            for (const QString &plan : record::readClassView(db, filter).plans)
+                std::printf("  plan:\n    %s\n", qPrintable(QString(plan).replace(QLatin1Char('\n'), QLatin1String("\n    "))));
+        };
         record::ClassFilter filter;
         filter.now = 1765000000000 + 400LL * 86400000;
-        QList<qint64> times;
-        record::ClassView view;
-        for (int run = 0; run < 11; ++run) {
-            view = record::readClassView(db, filter);
-            times.append(view.elapsedMs);
-        }
-        std::sort(times.begin(), times.end());
-        std::printf("Ma classe, the whole map, 35 pupils, 700,000 answers: median %lld ms (min %lld, max %lld); %d pupils, "
-                    "%lld known by the first; error: %s\n",
-                    times[5], times[0], times[10], int(view.pupils.size()), view.pupils.isEmpty() ? 0LL : qlonglong(view.pupils[0].known),
-                    qPrintable(view.error));
+        measure("the whole map, where the countries are, 35 pupils, 700,000 answers", filter);
+        filter.question = QStringLiteral("drapeaux");
+        measure("the flags", filter);
+        filter.question = QStringLiteral("pays");
         filter.countries = {1, 2, 3, 4, 5, 6, 7, 8};
         filter.from = 1765000000000 + 200LL * 86400000;
-        times.clear();
-        for (int run = 0; run < 11; ++run)
-            times.append(record::readClassView(db, filter).elapsedMs);
-        std::sort(times.begin(), times.end());
-        std::printf("Ma classe, 8 countries and the last half year: median %lld ms\n", times[5]);
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("EXPLAIN SELECT pupil, country, count(*), max(at) FROM quelmar.answers WHERE pupil = ANY"
-                              " ('{eleve01,eleve02}'::name[]) AND edition = '1993-2011' GROUP BY pupil, country"));
-        std::printf("plan of the per-country read:\n");
-        while (q.next())
-            std::printf("  %s\n", qPrintable(q.value(0).toString()));
-        q.finish();
+        measure("8 countries between two dates (the last half year), from the answers", filter);
+        filter.countries.clear();
+        filter.from = 1;
+        measure("the whole map between two dates (the whole year), from the answers", filter);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));

@@ -143,23 +143,37 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     const QString pupilList = arrayLiteral(pupils), countryList = QLatin1Char('{') + countries.join(QLatin1Char(',')) + QLatin1Char('}');
     const bool dated = filter.from > 0 || filter.to > 0;
     const qint64 from = filter.from, to = filter.to > 0 ? filter.to : std::numeric_limits<qint64>::max();
+    // Every statement's values are bound; a benchmark may ask for the plans the server ran.
+    const auto run = [&](const QString &sql, const QVariantList &values) {
+        if (filter.explain) {
+            QSqlQuery plan(db);
+            plan.prepare(QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF) ") + sql);
+            for (const QVariant &v : values)
+                plan.addBindValue(v);
+            QStringList lines;
+            if (plan.exec())
+                while (plan.next())
+                    lines << plan.value(0).toString();
+            view.plans << lines.join(QLatin1Char('\n'));
+        }
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
 
     // Each pupil's games and last answer.
     std::map<QString, PupilRow> rows;
     for (const QString &p : pupils)
         rows[p].role = p;
-    if (dated) {
-        q.prepare(QStringLiteral("SELECT pupil::text, count(DISTINCT game), max(at) FROM quelmar.answers"
-                                 " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ? GROUP BY pupil"));
-        for (const QVariant &v : {QVariant(pupilList), QVariant(from), QVariant(to), QVariant(edition), QVariant(filter.question)})
-            q.addBindValue(v);
-    } else {
-        q.prepare(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
-                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? GROUP BY pupil"));
-        for (const QVariant &v : {QVariant(pupilList), QVariant(filter.question), QVariant(edition)})
-            q.addBindValue(v);
-    }
-    if (!q.exec())
+    const bool read = dated ? run(QStringLiteral("SELECT pupil::text, count(DISTINCT game), max(at) FROM quelmar.answers"
+                                                 " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ?"
+                                                 " AND question = ? GROUP BY pupil"),
+                                  {pupilList, from, to, edition, filter.question})
+                            : run(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
+                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? GROUP BY pupil"),
+                                  {pupilList, filter.question, edition});
+    if (!read)
         return failed(q);
     while (q.next()) {
         auto it = rows.find(q.value(0).toString());
@@ -171,25 +185,20 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     // Each pupil's box for each country: a right answer moves up a box (to the second the first
     // time), anything else back to the first, so the box is one more than the rights since the
     // last miss, at most the last.
-    if (dated) {
-        q.prepare(QStringLiteral(
-            "WITH g AS (SELECT pupil, country, count(*) FILTER (WHERE outcome <> 'right') AS missed,"
-            " max(at) FILTER (WHERE outcome <> 'right') AS miss, max(at) AS last FROM quelmar.answers"
-            " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ?"
-            " AND country = ANY (?::smallint[]) GROUP BY pupil, country)"
-            " SELECT g.pupil::text, g.country, g.missed, g.last, (SELECT count(*) FROM quelmar.answers a"
-            " WHERE a.pupil = g.pupil AND a.question = ? AND a.edition = ? AND a.country = g.country"
-            " AND a.at > greatest(coalesce(g.miss, -1), ? - 1) AND a.at <= g.last) FROM g"));
-        for (const QVariant &v : {QVariant(pupilList), QVariant(from), QVariant(to), QVariant(edition), QVariant(filter.question),
-                                  QVariant(countryList), QVariant(filter.question), QVariant(edition), QVariant(from)})
-            q.addBindValue(v);
-    } else {
-        q.prepare(QStringLiteral("SELECT pupil::text, country, misses, last_at, streak FROM quelmar.summary"
-                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? AND country = ANY (?::smallint[])"));
-        for (const QVariant &v : {QVariant(pupilList), QVariant(filter.question), QVariant(edition), QVariant(countryList)})
-            q.addBindValue(v);
-    }
-    if (!q.exec())
+    const bool boxes =
+        dated ? run(QStringLiteral(
+                        "WITH g AS (SELECT pupil, country, count(*) FILTER (WHERE outcome <> 'right') AS missed,"
+                        " max(at) FILTER (WHERE outcome <> 'right') AS miss, max(at) AS last FROM quelmar.answers"
+                        " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ?"
+                        " AND country = ANY (?::smallint[]) GROUP BY pupil, country)"
+                        " SELECT g.pupil::text, g.country, g.missed, g.last, (SELECT count(*) FROM quelmar.answers a"
+                        " WHERE a.pupil = g.pupil AND a.question = ? AND a.edition = ? AND a.country = g.country"
+                        " AND a.at > greatest(coalesce(g.miss, -1), ? - 1) AND a.at <= g.last) FROM g"),
+                    {pupilList, from, to, edition, filter.question, countryList, filter.question, edition, from})
+              : run(QStringLiteral("SELECT pupil::text, country, misses, last_at, streak FROM quelmar.summary"
+                                   " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? AND country = ANY (?::smallint[])"),
+                    {pupilList, filter.question, edition, countryList});
+    if (!boxes)
         return failed(q);
     std::map<int, int> knowers, missed;
     const auto today = localTime(filter.now);

@@ -38,6 +38,7 @@ struct ClassFilter {
     QString question = QStringLiteral("pays");
     qint64 from = 0, to = 0;
     qint64 now = 0;
+    bool explain = false; // the plans of the statements, in ClassView::plans (benchmarks)
 };
 
 struct PupilRow {
@@ -57,6 +58,7 @@ struct ClassView {
     QList<QPair<int, int>> missed;
     QString error;
     qint64 elapsedMs = 0;
+    QStringList plans;
 };
 
 // The teacher's queries, on a connection of the caller's (the worker's, or a benchmark's).

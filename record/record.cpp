@@ -133,6 +133,8 @@ const char *const kIdStatements[] = {
     "CREATE UNIQUE INDEX games_by_uuid ON games (uuid)",
     "CREATE UNIQUE INDEX answers_by_uuid ON answers (uuid)",
     "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0",
+    // Games from other machines come in late: the last games are the last started.
+    "CREATE INDEX games_by_start ON games (question, started)",
 };
 
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
@@ -908,7 +910,7 @@ QList<GameSummary> Record::games(const QString &where, int limit)
         return list;
     QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes, question"
-                               " FROM games %1 ORDER BY id DESC LIMIT %2")
+                               " FROM games %1 ORDER BY started DESC, id DESC LIMIT %2")
                     .arg(where)
                     .arg(limit)))
         return list;

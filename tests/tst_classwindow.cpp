@@ -6,12 +6,16 @@
 #include "Unit1.h"
 #include "classserver.h"
 #include "classwindow.h"
+#include "gamesession.h"
 #include "learning.h"
 #include "pgcluster.h"
 #include "progress.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 class TestClassWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -27,11 +33,15 @@ private slots:
     void init();
     void pupilSeesNoClass();
     void teacherSeesTheClass();
+    void byKeyboardAndScreenReader();
+    void exportsSafely();
 
 private:
     void join(const QString &user, const QString &secret);
     // The main window, drawn, with its link to the server running.
     std::unique_ptr<TForm1> window();
+    // The teacher's main window with "Ma classe" open and read once.
+    ClassWindow *openClass(TForm1 &form);
 
     PgCluster pg_;
     QString noServer_;
@@ -158,6 +168,95 @@ void TestClassWindow::teacherSeesTheClass()
     QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(w->status->text(), QStringLiteral("Lecture des réponses de la classe..."));
     QTRY_VERIFY2_WITH_TIMEOUT(w->status->text().startsWith(QStringLiteral("2 élèves")), qPrintable(w->status->text()), 10000);
+}
+
+ClassWindow *TestClassWindow::openClass(TForm1 &form)
+{
+    form.learning->classAction()->trigger();
+    ClassWindow *w = form.learning->classWindow();
+    if (!w || !QTest::qWaitForWindowExposed(w)
+        || !QTest::qWaitFor([w] { return w->pupils->topLevelItemCount() > 0 && w->status->text().contains(QLatin1String("ms")); }, 10000))
+        return nullptr;
+    return w;
+}
+
+// Every control is reached by Tab and named for a screen reader; Alt and a label's letter go to
+// its field; a choice made with the arrows reads the class again; Escape closes. The window
+// opens on the kind of question the game asks.
+void TestClassWindow::byKeyboardAndScreenReader()
+{
+    join(QStringLiteral("m_roux"), QStringLiteral("roux-secret"));
+    auto form = window();
+    QVERIFY(form);
+    form->session().setQuestionKind(quiz::QuestionKind::Capitals);
+    ClassWindow *w = openClass(*form);
+    QVERIFY(w);
+    QCOMPARE(w->kindBox->currentData().toInt(), int(quiz::QuestionKind::Capitals));
+    QVERIFY(!w->fromEdit->isEnabled() && !w->toEdit->isEnabled());
+    const int pupils = w->pupils->topLevelItemCount(); // the first class's
+
+    QList<QWidget *> wanted{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->datesBox, w->pupils,
+                            w->missed,   w->refreshButton, w->exportButton, w->closeButton};
+    QSet<QWidget *> reached;
+    w->classBox->setFocus();
+    for (int i = 0; i < 40 && reached.size() < wanted.size(); ++i) {
+        if (wanted.contains(QApplication::focusWidget()))
+            reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget *c : wanted) {
+        QVERIFY2(reached.contains(c), qPrintable(c->objectName()));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(a);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+    }
+    // A list of choices says its choice as its name; its label reaches the reader as the label
+    // it is labelled by.
+    for (QWidget *field : std::initializer_list<QWidget *>{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->fromEdit, w->toEdit}) {
+        const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty() && !labels[0].first->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+    }
+    const auto kindLabel = QAccessible::queryAccessibleInterface(w->kindBox)->relations(QAccessible::Label);
+    QCOMPARE(kindLabel[0].first->text(QAccessible::Name).remove(QLatin1Char('&')), QStringLiteral("Questions :"));
+
+    QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), w->kindBox);
+    QTest::keyClick(w->kindBox, Qt::Key_Up);
+    QCOMPARE(w->kindBox->currentData().toInt(), int(quiz::QuestionKind::Countries));
+    QCOMPARE(w->status->text(), QStringLiteral("Lecture des réponses de la classe..."));
+    QTRY_VERIFY_WITH_TIMEOUT(w->status->text().contains(QLatin1String(" ms")), 10000);
+    // The dates are turned on from the keyboard, and the class read between them.
+    QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), w->datesBox);
+    QTest::keyClick(w->datesBox, Qt::Key_Space);
+    QVERIFY(w->datesBox->isChecked() && w->fromEdit->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w->status->text().contains(QLatin1String(" ms")), 10000);
+    QCOMPARE(w->pupils->topLevelItemCount(), pupils);
+
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+// The export goes through the safe save: a pipe in the file's place is refused and left as it
+// was; a plain file gets the table the window shows.
+void TestClassWindow::exportsSafely()
+{
+    join(QStringLiteral("m_roux"), QStringLiteral("roux-secret"));
+    auto form = window();
+    QVERIFY(form);
+    ClassWindow *w = openClass(*form);
+    QVERIFY(w);
+    const QString pipe = home_->filePath(QStringLiteral("classe.csv"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    w->exportTo(pipe);
+    QVERIFY(QFileInfo(pipe).isSymLink() || !QFileInfo(pipe).isFile());
+    QVERIFY2(!w->status->text().startsWith(QStringLiteral("Exporté")), qPrintable(w->status->text()));
+    const QString file = home_->filePath(QStringLiteral("ma-classe.csv"));
+    w->exportTo(file);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), w->csv());
+    QVERIFY2(w->status->text().startsWith(QStringLiteral("Exporté")), qPrintable(w->status->text()));
 }
 
 int main(int argc, char **argv)
