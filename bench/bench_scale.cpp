@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -106,6 +107,7 @@ void makeRecord(const QString &path, qint64 n)
 struct Row {
     qint64 answers = 0;
     double make = 0, migrate = 0, open = 0, check = 0, review = 0, progress = 0, commit = 0, popup = 0, window = 0;
+    double stall = 0, behind = 0; // the window over an older record: its longest wait, the migration's time
     double megabytes = 0;
 };
 
@@ -155,6 +157,8 @@ void BenchScale::grows()
     t.start();
     makeRecord(path, answers);
     row.make = ms(t);
+    const QString older = path + QStringLiteral(".v1");
+    QVERIFY(QFile::copy(path, older));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     {
         record::Record r(path);
@@ -211,11 +215,36 @@ void BenchScale::grows()
             learning.progressWindow()->close();
         });
     }
+    {
+        // The real window over the first version's record: it migrates on its own thread, and
+        // the event loop, ticked every millisecond, never waits long.
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        QVERIFY(QFile::copy(older, path));
+        harness::Windows w;
+        Learning &learning = *w.f().learning;
+        QElapsedTimer tick, whole;
+        double longest = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, ms(tick));
+            tick.start();
+        });
+        whole.start();
+        tick.start();
+        ticker.start();
+        QTRY_VERIFY_WITH_TIMEOUT(learning.record().recording(), 600000);
+        row.behind = ms(whole);
+        row.stall = longest;
+    }
+    QFile::remove(older);
     table().push_back(row);
     qInfo("%lld answers (%.1f MiB): migrated in %.0f ms, opened in %.2f ms, checked in %.0f ms on its thread;"
-          " review count %.3f ms, progress queries %.3f ms, commit %.3f ms, popup %.2f ms, progress window %.2f ms",
+          " review count %.3f ms, progress queries %.3f ms, commit %.3f ms, popup %.2f ms, progress window %.2f ms;"
+          " the window over it migrated in %.0f ms on its thread, the event loop waiting %.1f ms at most",
           row.answers, row.megabytes, row.migrate, row.open, row.check, row.review, row.progress, row.commit, row.popup,
-          row.window);
+          row.window, row.behind, row.stall);
     QFile::remove(path);
 }
 
@@ -224,11 +253,12 @@ void BenchScale::cleanupTestCase()
     const auto &rows = table();
     if (rows.empty())
         return;
-    qInfo("%10s %8s %10s %9s %9s %9s %11s %9s %9s %9s %10s", "answers", "MiB", "made ms", "migrate", "open ms",
-          "check ms", "review ms", "progress", "commit", "popup ms", "window ms");
+    qInfo("%10s %8s %10s %9s %9s %9s %11s %9s %9s %9s %10s %10s %10s", "answers", "MiB", "made ms", "migrate", "open ms",
+          "check ms", "review ms", "progress", "commit", "popup ms", "window ms", "behind ms", "stall ms");
     for (const Row &r : rows)
-        qInfo("%10lld %8.1f %10.0f %9.1f %9.2f %9.1f %11.3f %9.3f %9.3f %9.2f %10.2f", r.answers, r.megabytes, r.make,
-              r.migrate, r.open, r.check, r.review, r.progress, r.commit, r.popup, r.window);
+        qInfo("%10lld %8.1f %10.0f %9.1f %9.2f %9.1f %11.3f %9.3f %9.3f %9.2f %10.2f %10.0f %10.1f", r.answers,
+              r.megabytes, r.make, r.migrate, r.open, r.check, r.review, r.progress, r.commit, r.popup, r.window,
+              r.behind, r.stall);
     if (rows.size() > 1) {
         const Row &a = rows.front(), &b = rows.back();
         qInfo("growth from %lld to %lld answers: open %.2fx, review count %.2fx, progress queries %.2fx,"

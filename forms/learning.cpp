@@ -51,9 +51,18 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         refreshReview();
         emit changed();
     });
+    // An older record is migrated while the game goes on; then everything it read is read again.
+    record_.whenMigrated([this] {
+        refreshReview();
+        emit changed();
+        startClassLink(); // it waits for a record it can read
+    });
 }
 
-Learning::~Learning() = default;
+Learning::~Learning()
+{
+    record_.whenMigrated({});
+}
 
 void Learning::open()
 {
@@ -70,7 +79,7 @@ std::function<qint64()> &Learning::clock()
 
 record::Record &Learning::record()
 {
-    record_.open();
+    record_.open(record::Record::Migrate::InBackground);
     return record_;
 }
 
@@ -108,7 +117,7 @@ bool Learning::forget()
 
 void Learning::startClassLink()
 {
-    if (link_)
+    if (link_ || record().migrating())
         return;
     auto link = std::make_unique<record::ClassLink>(record());
     if (!link->start())

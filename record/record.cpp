@@ -17,6 +17,7 @@
 #include <QVariant>
 
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -212,6 +213,8 @@ QString csvField(QString text)
 
 int connections = 0;
 
+bool migrateSchema(QSqlDatabase db, int from, const std::atomic<bool> *stop = nullptr);
+
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
     const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
@@ -342,6 +345,73 @@ const char *levelName(Level level)
     return "";
 }
 
+// A migration reads every answer: seconds for a big record. It runs on a thread of its own with
+// a connection of its own, in one transaction, while the record reads as empty; its end is
+// posted to the opening thread. Stopped, it leaves the file as it was, to migrate at next open.
+struct Record::Migrator {
+    std::atomic<bool> stop = false;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false, ok = false, damaged = false;
+    QString why;
+    sqlite3 *db = nullptr; // while it runs, under the mutex
+    QObject guard;         // in the opening thread: a posted end dies with it
+    std::thread thread;
+
+    Migrator(Record *record, const QString &path, const QString &connection, int from)
+    {
+        thread = std::thread([=, this] {
+            bool good = false, bad = false;
+            QString text;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                db.setDatabaseName(path);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+                if (db.open()) {
+                    {
+                        std::lock_guard lock(mutex);
+                        this->db = stop ? nullptr : handleOf(db);
+                    }
+                    good = !stop && migrateSchema(db, from, &stop);
+                    {
+                        std::lock_guard lock(mutex);
+                        this->db = nullptr;
+                    }
+                }
+                const QSqlError error = db.lastError();
+                text = error.text();
+                bad = code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+            {
+                std::lock_guard lock(mutex);
+                done = true;
+                ok = good;
+                damaged = bad;
+                why = text;
+            }
+            finished.notify_all();
+            QMetaObject::invokeMethod(&guard, [record] { record->migrationEnded(true); }, Qt::QueuedConnection);
+        });
+    }
+    ~Migrator()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+            if (db)
+                sqliteApi()->interrupt(db);
+        }
+        thread.join();
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
+    }
+};
+
 Record::Record(QString path) : path_(std::move(path)), connection_(QStringLiteral("quelmar-record-%1").arg(++connections))
 {
 }
@@ -390,12 +460,13 @@ void Record::stop(const QString &why)
     qCWarning(lcQuelmar, "progress is not recorded: %s", qUtf8Printable(why));
 }
 
-bool Record::open()
+bool Record::open(Migrate migrate)
 {
     if (tried_)
-        return recording();
+        return recording() || migrating();
     tried_ = true;
     inUse_ = false;
+    migrate_ = migrate;
     if (path_.isEmpty()) {
         stop(QStringLiteral("no home folder to keep it in"));
         return false;
@@ -406,12 +477,63 @@ bool Record::open()
         return setAsideAndReopen(why.startsWith(QLatin1String("written by a newer")) ? QStringLiteral("newer")
                                                                                       : QStringLiteral("damaged"),
                                  why);
+    if (opened == Opened::Migrating)
+        return true;
     if (opened != Opened::Ok) {
         stop(why);
         return false;
     }
     whyNot_.clear();
     return true;
+}
+
+void Record::finishMigration()
+{
+    if (migrator_) {
+        migrator_->wait();
+        migrationEnded(true);
+    }
+}
+
+void Record::migrationEnded(bool notify)
+{
+    if (!migrator_)
+        return;
+    migrator_->wait();
+    const bool ok = migrator_->ok, damaged = migrator_->damaged;
+    QString why = migrator_->why;
+    migrator_.reset();
+    const Opened opened = ok ? tryOpen(&why) : damaged ? Opened::Bad : Opened::Unusable;
+    if (opened == Opened::Bad)
+        setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(why.left(80)));
+    else if (opened != Opened::Ok)
+        stop(QStringLiteral("cannot bring %1 to this version: %2").arg(path_, why));
+    else
+        whyNot_.clear();
+    replayDeferred();
+    if (notify && migrated_)
+        migrated_();
+}
+
+// The answers given meanwhile go in as they came, each with its game.
+void Record::replayDeferred()
+{
+    const std::vector<Deferred> events = std::move(deferred_);
+    deferred_.clear();
+    for (const Deferred &event : events) {
+        switch (event.what) {
+        case Deferred::Started:
+            game_ = event.game;
+            gameId_ = 0;
+            break;
+        case Deferred::Answered:
+            answer(event.country, event.outcome, event.now, event.thinkMs);
+            break;
+        case Deferred::Ended:
+            gameEnded(event.now);
+            break;
+        }
+    }
 }
 
 bool Record::setAsideAndReopen(const QString &tag, const QString &why)
@@ -548,6 +670,14 @@ Record::Opened Record::tryOpen(QString *why)
     q.exec(local ? QStringLiteral("PRAGMA synchronous=NORMAL") : QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
 
+    if (version > 0 && version < kSchemaVersion && migrate_ == Migrate::InBackground) {
+        q.finish();
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection_);
+        migrator_ = std::make_unique<Migrator>(this, path_, connection_ + QStringLiteral("-migration"), version);
+        return Opened::Migrating;
+    }
     const bool ready = version == 0 ? createSchema() : version < kSchemaVersion ? migrate(version) : true;
     if (!ready) {
         const QSqlError error = db_.lastError();
@@ -616,15 +746,20 @@ bool Record::createSchema()
     return true;
 }
 
-bool Record::migrate(int from)
+namespace {
+
+// Brings a record of an earlier version to this one, in one transaction; stop, when set, ends it
+// unwritten at the next step.
+bool migrateSchema(QSqlDatabase db, int from, const std::atomic<bool> *stop)
 {
-    QSqlQuery q(db_);
+    QSqlQuery q(db);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     const auto fail = [&] {
-        db_.rollback();
+        db.rollback();
         return false;
     };
+    const auto stopped = [&] { return stop && stop->load(); };
     if (!q.exec(QStringLiteral("SELECT user_version FROM pragma_user_version")) || !q.next())
         return fail();
     if (q.value(0).toInt() != from) // another copy migrated it meanwhile
@@ -639,7 +774,11 @@ bool Record::migrate(int from)
             box = quiz::review::nextBox(box, outcomeOf(q.value(2).toString()));
             last = q.value(3).toLongLong();
         }
-        QSqlQuery insert(db_);
+        // A read that ended on an error (interrupted, damaged, I/O) would make boxes of part of
+        // the answers.
+        if (q.lastError().isValid() || stopped())
+            return fail();
+        QSqlQuery insert(db);
         insert.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
         for (const auto &[key, value] : boxes) {
             insert.addBindValue(key.first);
@@ -650,13 +789,17 @@ bool Record::migrate(int from)
                 return fail();
         }
     }
+    if (stopped())
+        return fail();
     if (from < 3) {
         // The counts the progress window shows, once from every answer, then kept as they come.
         for (const char *statement : {kReviewAsked, kReviewRights, kFillCounts, kTotals, kFillTotals})
             if (!q.exec(QLatin1String(statement)))
                 return fail();
     }
-    if (from < kQuestionsVersion) {
+    if (stopped())
+        return fail();
+    if (from < Record::kQuestionsVersion) {
         // Every answer so far asked where its country is.
         for (const char *statement : {kGamesQuestion, kAnswersQuestion})
             if (!q.exec(QLatin1String(statement)))
@@ -665,7 +808,9 @@ bool Record::migrate(int from)
             if (!q.exec(QLatin1String(statement)))
                 return fail();
     }
-    if (from < kIdsVersion) {
+    if (stopped())
+        return fail();
+    if (from < Record::kIdsVersion) {
         // Every answer and game already kept gets its id; none of them has been sent.
         for (const char *statement : kIdStatements)
             if (!q.exec(QLatin1String(statement)))
@@ -674,10 +819,19 @@ bool Record::migrate(int from)
             || !q.exec(QStringLiteral("UPDATE answers SET uuid = %1").arg(QLatin1String(kUuid))))
             return fail();
     }
-    if (!q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT")))
+    if (stopped() || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Record::kSchemaVersion))
+        || !q.exec(QStringLiteral("COMMIT")))
         return fail();
     return true;
 }
+
+} // namespace
+
+bool Record::migrate(int from)
+{
+    return migrateSchema(db_, from);
+}
+
 
 QString Record::journalMode()
 {
@@ -689,6 +843,12 @@ QString Record::journalMode()
 
 void Record::close()
 {
+    // Answers that wait for the migration are written before the file closes; without any, it
+    // stops, to run again at the next open.
+    if (migrator_ && !deferred_.empty())
+        migrationEnded(false);
+    migrator_.reset();
+    deferred_.clear();
     stopCheck();
     if (!db_.isValid())
         return;
@@ -727,11 +887,17 @@ void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length,
 {
     game_ = Pending{edition, kind, length, now, question};
     gameId_ = 0;
+    if (migrating())
+        deferred_.push_back({Deferred::Started, *game_});
 }
 
 std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs)
 {
     settle();
+    if (migrating() && game_) {
+        deferred_.push_back({Deferred::Answered, {}, country, outcome, now, thinkMs});
+        return std::nullopt;
+    }
     if (!recording() || !game_)
         return std::nullopt;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -825,6 +991,8 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
 bool Record::gameEnded(qint64 now)
 {
     settle();
+    if (migrating() && game_)
+        deferred_.push_back({Deferred::Ended, {}, 0, {}, now});
     const qint64 id = gameId_;
     game_.reset();
     gameId_ = 0;
@@ -962,6 +1130,7 @@ Figures Record::figures(quiz::QuestionKind question)
 
 QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
 {
+    finishMigration(); // a file asked for is worth the wait
     QString text = QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau\r\n");
     for (const CountryProgress &row : progress(edition, now, question)) {
         const QString name = QString::fromUtf8(quiz::country(row.country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -977,6 +1146,7 @@ QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind que
 
 bool Record::clear()
 {
+    finishMigration(); // what it forgets includes what waited for it
     settle();
     if (!recording())
         return false;

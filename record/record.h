@@ -84,13 +84,24 @@ public:
     // Where the user's record lives: the data home's Quelmar folder; empty without a home.
     static QString defaultPath();
 
+    // How an older record is brought to this version: at once, or on a thread of its own (a
+    // record of a million answers takes seconds) while the game goes on.
+    enum class Migrate { Now, InBackground };
+
     // Opens the file (once): creates or migrates it, or sets a bad one aside and starts afresh.
     // False, with one warning, when nothing can be recorded. The file's pages are checked on
     // another thread, which a big record takes seconds over: a damage it finds sets the file
     // aside at the next use, and the game goes on in a new record.
-    bool open();
+    // While a migration runs in the background, the record reads as empty and keeps the game's
+    // answers in memory; they are written once it ends, and whenMigrated's call follows, on the
+    // thread that opened the record.
+    bool open(Migrate migrate = Migrate::Now);
+    void whenMigrated(std::function<void()> ready) { migrated_ = std::move(ready); }
+    bool migrating() const { return bool(migrator_); }
     // Waits for that check and acts on it (tests and benchmarks).
     void finishCheck();
+    // Waits for a background migration and writes what waited for it (tests and benchmarks).
+    void finishMigration();
     bool recording() const { return db_.isOpen(); }
     // Why nothing is recorded; empty while recording or before open().
     QString whyNot() const { return whyNot_; }
@@ -140,7 +151,7 @@ public:
     void traceStatements(std::function<void(const QString &)> trace);
 
 private:
-    enum class Opened { Ok, Bad, Unusable };
+    enum class Opened { Ok, Bad, Unusable, Migrating };
     Opened tryOpen(QString *why);
     bool setAsideAll(const QString &tag);
     bool setAsideAndReopen(const QString &tag, const QString &why);
@@ -149,12 +160,18 @@ private:
     void installTrace();
     bool createSchema();
     bool migrate(int from);
+    void migrationEnded(bool notify);
+    void replayDeferred();
     void stop(const QString &why);
     bool writeFailed(const class QSqlError &error);
     QList<GameSummary> games(const QString &where, int limit);
 
     struct Check;
     std::unique_ptr<Check> check_; // the background check of the file's pages
+    struct Migrator;
+    std::unique_ptr<Migrator> migrator_; // the background migration
+    std::function<void()> migrated_;
+    Migrate migrate_ = Migrate::Now;
     std::function<void(const QString &)> trace_;
 
     QString path_;
@@ -175,6 +192,16 @@ private:
     };
     std::optional<Pending> game_; // the game being played
     qint64 gameId_ = 0;           // its row once written
+
+    // What the game did while the record was being migrated, in order.
+    struct Deferred {
+        enum { Started, Answered, Ended } what;
+        Pending game{};
+        int country = 0;
+        quiz::Outcome outcome{};
+        qint64 now = 0, thinkMs = 0;
+    };
+    std::vector<Deferred> deferred_;
 };
 
 } // namespace record

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "classserver.h"
 #include "classwindow.h"
+#include "fixtures.h"
 #include "gamesession.h"
 #include "learning.h"
 #include "pgcluster.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +35,7 @@ private slots:
     void initTestCase();
     void init();
     void pupilSeesNoClass();
+    void olderRecordIsSentOnceMigrated();
     void teacherSeesTheClass();
     void byKeyboardAndScreenReader();
     void exportsSafely();
@@ -61,6 +65,7 @@ void TestClassWindow::initTestCase()
     hostile_ = QStringLiteral("CM1 '\"\n\t\a\x1b[31m<b>gras</b>%s") + QString(10000 - 29, QLatin1Char('x'));
     pg_.admin(QStringLiteral("CREATE ROLE lea LOGIN PASSWORD 'lea-secret' IN ROLE quelmar_eleve;"
                              "CREATE ROLE tom LOGIN PASSWORD 'tom-secret' IN ROLE quelmar_eleve;"
+                             "CREATE ROLE noe LOGIN PASSWORD 'noe-secret' IN ROLE quelmar_eleve;"
                              "CREATE ROLE m_roux LOGIN PASSWORD 'roux-secret' IN ROLE quelmar_enseignant;"
                              "INSERT INTO quelmar.classes VALUES ('CM2 Roux', 'm_roux', '{lea,tom}'), ($hostile$%1$hostile$, 'm_roux', '{tom}')")
                   .arg(hostile_));
@@ -126,6 +131,31 @@ void TestClassWindow::pupilSeesNoClass()
     QVERIFY(!form->learning->classAction()->isVisible());
     form->learning->showClass();
     QVERIFY(!form->learning->classWindow());
+}
+
+// A record of an earlier version migrates while the game goes on; the link starts once it
+// is done, and sends every one of its answers.
+void TestClassWindow::olderRecordIsSentOnceMigrated()
+{
+    join(QStringLiteral("noe"), QStringLiteral("noe-secret"));
+    const QString path = home_->filePath(QStringLiteral("data/Quelmar/progres.sqlite"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const QString &statement : fixtures::statements(QStringLiteral("record-v4.sql")))
+            QVERIFY2(q.exec(statement), qPrintable(statement));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    const QString before = pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.answers WHERE pupil = 'noe'"));
+    auto form = window();
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(form->learning->record().unsentCount(), 0, 15000);
+    QCOMPARE(pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.answers WHERE pupil = 'noe'")).toInt(), before.toInt() + 18);
 }
 
 void TestClassWindow::teacherSeesTheClass()

@@ -9,12 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +96,8 @@ private slots:
     void clearForgetsEverything();
     void migratesRowByRow_data();
     void migratesRowByRow();
+    void migratesWhilePlaying_data();
+    void migratesWhilePlaying();
     void eachQuestionItsOwnBox();
 };
 
@@ -554,4 +562,106 @@ void TestRecord::eachQuestionItsOwnBox()
     QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
     QVERIFY2(lines[1].startsWith(QStringLiteral("Niger,capitales,1,0,1,")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("Botswana,capitales,1,1,0,")), qPrintable(lines[2]));
+}
+
+void TestRecord::migratesWhilePlaying_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("migration ends, then the answers are written") << "ends";
+    QTest::newRow("closed with answers waiting: written first") << "closed";
+    QTest::newRow("closed with nothing waiting: migrated next time") << "stopped";
+}
+
+// An older record migrates on its own thread while a game is played: the answers given
+// meanwhile wait in memory, are written once it ends, and nothing of the file is lost. Another
+// copy's write lock keeps the migration from ending before the test has played.
+void TestRecord::migratesWhilePlaying()
+{
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    sql(path, fixtures::statements(QStringLiteral("record-v1.sql")) << QStringLiteral("PRAGMA journal_mode=WAL"));
+    const int answersBefore = sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt();
+    QVERIFY(answersBefore > 0);
+
+    QSemaphore locked, release;
+    std::thread holder([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(path);
+            QSqlQuery q(db);
+            if (!db.open() || !q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                qFatal("cannot lock %s", qPrintable(path));
+            locked.release();
+            release.acquire();
+            q.exec(QStringLiteral("COMMIT"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    locked.acquire();
+    std::atomic<bool> freed = false;
+    const auto unlock = [&] {
+        if (!freed.exchange(true))
+            release.release();
+    };
+    std::thread later;
+    const auto joined = qScopeGuard([&] { // on a failure too
+        if (later.joinable())
+            later.join();
+        unlock();
+        if (holder.joinable())
+            holder.join();
+    });
+
+    int told = 0;
+    {
+        Record r(path);
+        r.whenMigrated([&] { ++told; });
+        QVERIFY(r.open(Record::Migrate::InBackground));
+        QVERIFY(r.migrating());
+        QVERIFY(!r.recording());
+        QVERIFY(r.progress(Edition::Africa1993, kNoon).isEmpty());
+        if (end != QLatin1String("stopped")) {
+            QVERIFY(play(r, kNoon).isEmpty()); // kept for later
+            QVERIFY(!r.gameEnded(kNoon + 10000));
+        }
+        QThread::msleep(50);
+        QVERIFY(r.migrating()); // the lock holds it
+        if (end == QLatin1String("ends")) {
+            unlock();
+            QTRY_VERIFY(!r.migrating());
+            QCOMPARE(told, 1);
+            QVERIFY(r.recording());
+            const auto rows = r.progress(Edition::Africa1993, kNoon + 20000);
+            QCOMPARE(rows.size(), 53);
+            QCOMPARE(rows[0].lastAsked, kNoon + 1000); // country 1, answered during the migration
+        } else {
+            // The lock goes a moment after the record starts to close.
+            later = std::thread([&] {
+                QThread::msleep(200);
+                unlock();
+            });
+        }
+    }
+    if (later.joinable())
+        later.join();
+    holder.join();
+    if (end == QLatin1String("stopped")) {
+        QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), 1);
+        QCOMPARE(told, 0);
+        Record again(path);
+        QVERIFY(again.open());
+        QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), answersBefore);
+    } else {
+        QCOMPARE(told, 1 - int(end == QLatin1String("closed")));
+        QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
+        QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), answersBefore + 3);
+        QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM games WHERE started = %1 AND ended = %2 AND rights = 1"
+                                           " AND errors = 1 AND passes = 1")
+                                .arg(kNoon)
+                                .arg(kNoon + 10000)}),
+                 QVariant(1));
+    }
 }
