@@ -145,7 +145,7 @@ void TestMainWindow::initialState()
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
-                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions",
+                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
                                    "Explorer la carte", "-", "Mes progrès...", "Ma classe...", "Imprimer...",
                                    "Dire la question et le score"}));
     QVERIFY(!f.learning->classAction()->isVisible()); // a teacher's only, once the class server says so
