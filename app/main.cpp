@@ -7,6 +7,7 @@
 #include "Unit2.h"
 #include "background.h"
 #include "choices.h"
+#include "languages.h"
 #include "maps.h"
 #include "picture.h"
 #include "session.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     fontConfiguration.finish();
     QGuiApplication::setDesktopFileName(QStringLiteral("quelmar")); // ties the window to its menu entry
     startPreload();
+    languages::applyAtStart();
 
     // The pictures come last, so that their decoding has the longest to finish.
     TForm1 form1(nullptr, TForm1::Pictures::Later);

@@ -20,6 +20,7 @@
 #include "flagpicture.h"
 #include "fonts.h"
 #include "gamesession.h"
+#include "languages.h"
 #include "learning.h"
 #include "log.h"
 #include "maps.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
 {
     if (!Form1)
         Form1 = this;
+    languages::applyAtStart(); // the controls are made in the language they show
     toolkit::installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quelmar"));
@@ -113,6 +115,7 @@ TForm1::TForm1(QWidget *parent, Pictures pictures)
         if (label != Label4)
             drag->addHandle(label);
     re_commencer->setFocus();
+    built_ = true;
     FormCreate();
 }
 
@@ -126,6 +129,7 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     session_->prepare();
+    session_->setLanguage(languages::current());
     // The design's questions need nothing more; another kind chosen in an earlier run is set now.
     quiz::QuestionKind kind = choices::questionKind();
     if (kind == quiz::QuestionKind::Flags && !flags::available())
@@ -342,6 +346,7 @@ void TForm1::buildControls()
         showQuestionKind();
     });
     connect(session_.get(), &GameSession::questionKindChosen, this, &TForm1::showQuestionKind);
+    connect(session_.get(), &GameSession::languageChanged, this, &TForm1::showNames);
     // A flag shows from its question to the next one; the board's first look has none.
     connect(session_.get(), &GameSession::questionPut, this, [this](int n) {
         if (session_->questionKind() == quiz::QuestionKind::Flags)
@@ -405,6 +410,13 @@ bool TForm1::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && built_)
+        session_->setLanguage(languages::current());
+    QWidget::changeEvent(event);
+}
+
 // The design's place, (58, 13) from the screen's corner, moved only as far as it takes to keep
 // the window whole within the screen's free area (a high scale leaves little of it), and placed
 // again whenever that area changes.
@@ -428,7 +440,7 @@ void TForm1::showEditionControls()
     dots_[quiz::kSouthSudan]->setVisible(today);
     followDot(quiz::kSouthSudan);
     names_[quiz::kSouthSudan]->setVisible(today);
-    names_[29]->setCaption(QString::fromUtf8(quiz::country(29, edition()).caption));
+    names_[29]->setCaption(fromUtf8(quiz::caption(29, edition(), session_->language())));
     for (int n = 1; n <= quiz::kMaxCountry; ++n)
         nameDot(n);
 }
@@ -438,23 +450,33 @@ void TForm1::showEditionControls()
 void TForm1::showQuestionKind()
 {
     showFlag(0);
-    const bool capitals = session_->questionKind() == quiz::QuestionKind::Capitals;
-    if (!capitals && !marks_)
-        return;
-    if (!marks_) {
+    if (session_->questionKind() == quiz::QuestionKind::Capitals && !marks_) {
         marks_ = new CapitalMarks(this);
         marks_->stackUnder(Label4); // over the dots and the names, which never cover a mark
         marks_->show();
     }
+    showNames();
+}
+
+// The French country names stay as they were made until the capitals or another language call
+// for other captions.
+void TForm1::showNames()
+{
+    const bool capitals = session_->questionKind() == quiz::QuestionKind::Capitals;
+    const quiz::Language language = session_->language();
+    if (!capitals && !renamed_ && language == quiz::Language::French)
+        return;
+    renamed_ = true;
     const quiz::Edition e = edition();
-    marks_->setEdition(e);
+    if (marks_)
+        marks_->setEdition(e);
     for (int n : quiz::editionCountries(e)) {
         TLabel *label = names_[std::size_t(n)];
-        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e)
-                                          : std::pair{quiz::country(n, e).labelLeft, quiz::country(n, e).labelTop};
-        label->setCaption(capitals ? fromUtf8(quiz::capitalName(n, e)) : QString::fromUtf8(quiz::country(n, e).caption));
+        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
+        label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
         label->move(left, top);
-        marks_->setShown(n, capitals && !label->isHidden());
+        if (marks_)
+            marks_->setShown(n, capitals && !label->isHidden());
         nameDot(n);
     }
 }

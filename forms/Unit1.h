@@ -122,6 +122,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -134,6 +135,7 @@ private:
     void followDot(int n);
     void showEditionControls();
     void showQuestionKind(); // the labels name the countries or their capitals
+    void showNames();        // ... in the game's language, each at its place
     void showFlag(int country); // the flag of the question put, 0 for none
     void setExploring(bool on);
     void showMap();
@@ -153,6 +155,8 @@ private:
     FlagPicture *flag_ = nullptr;
     ExploreCard *card_ = nullptr;
     bool exploring_ = false;
+    bool built_ = false;   // every control exists
+    bool renamed_ = false; // the names left the captions and places they were made with
     bool passWasEnabled_ = false, showWasEnabled_ = false;
     // Those who listen to the session go before it.
     std::unique_ptr<GameSession> session_;

@@ -16,6 +16,8 @@ const QString kEdition = QStringLiteral("edition");
 const QString kKeyboard = QStringLiteral("keyboard");
 const QString kRegion = QStringLiteral("region");
 const QString kQuestions = QStringLiteral("questions");
+const QString kLanguage = QStringLiteral("language");
+const QString kDesktop = QStringLiteral("desktop");
 
 } // namespace
 
@@ -87,6 +89,28 @@ bool keyboardAnswers()
 void setKeyboardAnswers(bool on)
 {
     file().setValue(kKeyboard, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+std::optional<quiz::Language> language()
+{
+    const std::optional<QString> value = file().value(kLanguage);
+    if (!value || *value == kDesktop)
+        return std::nullopt;
+    const QByteArray key = value->toUtf8();
+    if (const auto language = quiz::languageFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *language;
+    file().warnIgnored(kLanguage, "language", "it names none");
+    return std::nullopt;
+}
+
+void setLanguage(std::optional<quiz::Language> language)
+{
+    if (!language) {
+        file().setValue(kLanguage, kDesktop);
+        return;
+    }
+    const std::string_view key = quiz::languageKey(*language);
+    file().setValue(kLanguage, QString::fromLatin1(key.data(), qsizetype(key.size())));
 }
 
 } // namespace choices

@@ -5,6 +5,9 @@
 
 #include "countries.h"
 #include "game.h"
+#include "names.h"
+
+#include <optional>
 
 namespace choices {
 
@@ -22,5 +25,9 @@ void setQuestionKind(quiz::QuestionKind kind);
 // "Répondre au clavier": off unless chosen.
 bool keyboardAnswers();
 void setKeyboardAnswers(bool on);
+
+// The language chosen in "Langue"; nothing for the desktop's, the default.
+std::optional<quiz::Language> language();
+void setLanguage(std::optional<quiz::Language> language);
 
 } // namespace choices

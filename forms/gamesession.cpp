@@ -113,6 +113,15 @@ void GameSession::chooseQuestionKind(quiz::QuestionKind kind)
     choices::setQuestionKind(kind); // a file that cannot be written loses only the remembering
 }
 
+// Not a move of the game: its phase, order and counts stay, and nothing is saved.
+void GameSession::setLanguage(quiz::Language language)
+{
+    if (language == quiz_.language())
+        return;
+    quiz_.useLanguage(language);
+    emit languageChanged(language);
+}
+
 // --- what the rules tell ------------------------------------------------------
 
 void GameSession::Relay::gameStarted(quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries)

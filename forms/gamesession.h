@@ -14,6 +14,7 @@
 //   chooseEdition(e), chooseRegion(r), chooseQuestionKind(k)
 //                         the board back to its first look, and the choice saved in the settings;
 //                         setEdition(e) and setQuestionKind(k) do the same for this run only
+//   setLanguage(l)        the board told again what it shows in language l; the game stays as it is
 //
 // What happens, told once the move is over and the board shows it; connect any number:
 //   gameStarted(edition, kind, countries)   countries in number order, as the game plays them
@@ -22,10 +23,11 @@
 //   gameEnded()                             the game's last country is handled
 //   phaseChanged(phase)                     only when it changes
 //   editionChosen(edition), regionChosen(region), questionKindChosen(kind)
+//   languageChanged(language)               once the board speaks it
 //   moved(phase)                            after every action above, whether or not it changed anything
 //
 // Read: quiz() (the rules' phase, state and lists, read-only), edition(), region(), phase(),
-// questionKind().
+// questionKind(), language().
 #pragma once
 
 #include "game.h"
@@ -50,6 +52,7 @@ public:
     quiz::Region region() const { return quiz_.region(); }
     quiz::Phase phase() const { return quiz_.phase(); }
     quiz::QuestionKind questionKind() const { return quiz_.questionKind(); }
+    quiz::Language language() const { return quiz_.language(); }
 
     void start();
     void answer(int country);
@@ -63,6 +66,7 @@ public:
     void chooseRegion(quiz::Region region);
     void chooseQuestionKind(quiz::QuestionKind kind);
     void setQuestionKind(quiz::QuestionKind kind);
+    void setLanguage(quiz::Language language);
 
     // Where each new order's seed comes from; the clock unless a test replays a game.
     void setSeedSource(std::function<std::uint64_t()> source) { quiz_.setSeedSource(std::move(source)); }
@@ -76,6 +80,7 @@ signals:
     void editionChosen(quiz::Edition edition);
     void regionChosen(quiz::Region region);
     void questionKindChosen(quiz::QuestionKind kind);
+    void languageChanged(quiz::Language language);
     void moved(quiz::Phase phase);
 
 private:

@@ -5,6 +5,8 @@
 #include "editionmenu.h"
 #include "flagpicture.h"
 #include "gamesession.h"
+#include "languagemenu.h"
+#include "languages.h"
 #include "learning.h"
 #include "printwindow.h"
 #include "questionmenu.h"
@@ -52,6 +54,13 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     addMenu(Questions1);
     connect(Questions1, &QuestionMenu::chosen, &session, &GameSession::chooseQuestionKind);
     connect(&session, &GameSession::questionKindChosen, this, &PopupMenu::showChoices);
+    Langue1 = new LanguageMenu(this);
+    addMenu(Langue1);
+    Langue1->showChoice(choices::language());
+    connect(Langue1, &LanguageMenu::chosen, this, [](std::optional<quiz::Language> language) {
+        choices::setLanguage(language); // a file that cannot be written loses only the remembering
+        languages::apply(language.value_or(languages::desktop()));
+    });
     Explorer1 = addAction(QStringLiteral("Explorer la carte"));
     Explorer1->setObjectName(QStringLiteral("Explorer1"));
     Explorer1->setCheckable(true);

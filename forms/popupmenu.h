@@ -9,6 +9,7 @@
 
 class EditionMenu;
 class GameSession;
+class LanguageMenu;
 class Learning;
 class QAction;
 class QuestionMenu;
@@ -26,6 +27,7 @@ public:
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
     QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
+    LanguageMenu *Langue1 = nullptr;    // the desktop's language or one chosen; remembered
     QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
     QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
     QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it

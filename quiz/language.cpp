@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "names.h"
 
+#include "capitals.h"
+
 #include <cassert>
 
 namespace quiz {
@@ -30,7 +32,17 @@ const LocalName *localName(int n, Edition edition, Language language)
     return nullptr;
 }
 
+// The design's sentences, which the rules speak in French.
+constexpr Phrases kFrench = {"&Commencer", "Re&commencer", "Le jeu est terminé.", "Fin", "essai n°",
+                             "Où est le pays de ce drapeau ?", "le pays de ce drapeau ?"};
+
 } // namespace
+
+const Phrases &phrases(Language language)
+{
+    const Phrases *local = localPhrases(language);
+    return local ? *local : kFrench;
+}
 
 std::string_view languageKey(Language language)
 {
@@ -59,7 +71,8 @@ std::string questionLine(int n, Edition edition, Language language)
 {
     if (const LocalName *row = localName(n, edition, language))
         return row->question;
-    return std::string("Où est ") + country(n, edition).question;
+    // The two plural island states take "sont".
+    return std::string(n == 50 || n == 51 ? "Où sont " : "Où est ") + country(n, edition).question;
 }
 
 std::string_view caption(int n, Edition edition, Language language)
@@ -75,6 +88,20 @@ std::pair<int, int> labelPlace(int n, Edition edition, Language language)
         return {row->labelLeft, row->labelTop};
     const Country &c = country(n, edition);
     return {c.labelLeft, c.labelTop};
+}
+
+std::string_view capitalName(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language))
+        return row->capital;
+    return capitalName(n, edition);
+}
+
+std::string capitalQuestion(int n, Edition edition, Language language)
+{
+    if (const LocalName *row = localName(n, edition, language))
+        return row->capitalQuestion;
+    return std::string("Où est ") + std::string(capitalName(n, edition)) + " ?";
 }
 
 } // namespace quiz

@@ -10,9 +10,6 @@
 namespace quiz {
 namespace {
 
-constexpr std::string_view kStart = "&Commencer";
-constexpr std::string_view kRestart = "Re&commencer";
-constexpr std::string_view kFlagQuestion = "le pays de ce drapeau ?";
 
 std::uint64_t clockSeed()
 {
@@ -29,6 +26,7 @@ Quiz::Quiz(Board &board, Edition edition, Region region)
       list_(board_countries_), colours_(kMaxCountry + 1, kWhite), seedSource_(clockSeed)
 {
     s_.pays.resize(kMaxCountry + 1);
+    lines_.resize(kMaxCountry + 1);
     s_.noms_montres.assign(kMaxCountry + 1, false);
     s_.ordre.assign(board_countries_.size() + 1, 0);
 }
@@ -38,21 +36,81 @@ void Quiz::setSeedSource(std::function<std::uint64_t()> source)
     seedSource_ = source ? std::move(source) : std::function<std::uint64_t()>(clockSeed);
 }
 
+// The country's line is the French question's end ("le Niger ?"), as the rules have always
+// held it; another language's table has whole questions, and its line is the plain name.
 void Quiz::fillTexts()
 {
     std::fill(s_.pays.begin(), s_.pays.end(), std::string());
-    for (int n : board_countries_)
+    std::fill(lines_.begin(), lines_.end(), std::string());
+    const bool french = language_ == Language::French;
+    const Phrases &say = phrases(language_);
+    for (int n : board_countries_) {
+        std::string &text = s_.pays[std::size_t(n)];
+        std::string &line = lines_[std::size_t(n)];
         switch (questionKind_) {
         case QuestionKind::Countries:
-            s_.pays[std::size_t(n)] = country(n, edition_).question;
+            if (french) {
+                text = country(n, edition_).question;
+            } else {
+                text = caption(n, edition_, language_);
+                std::replace(text.begin(), text.end(), '\r', ' ');
+            }
+            line = quiz::questionLine(n, edition_, language_);
             break;
         case QuestionKind::Capitals:
-            s_.pays[std::size_t(n)] = std::string(capitalName(n, edition_)) + " ?";
+            text = std::string(capitalName(n, edition_, language_)) + (french ? " ?" : "");
+            line = capitalQuestion(n, edition_, language_);
             break;
         case QuestionKind::Flags:
-            s_.pays[std::size_t(n)] = kFlagQuestion;
+            text = say.flagText;
+            line = say.flagQuestion;
             break;
         }
+    }
+}
+
+void Quiz::useLanguage(Language language)
+{
+    if (language == language_)
+        return;
+    language_ = language;
+    fillTexts();
+    if (lineTold_ >= 0)
+        tellLine(lineTold_);
+    if (countryTold_ >= 0)
+        tellCountry(countryTold_);
+    tellStart(restartTold_);
+    if (countTold_)
+        tellCount();
+    else
+        board_.setGameCount(phrases(language_).gameCount); // as the window was made, in French
+}
+
+void Quiz::tellLine(int c)
+{
+    lineTold_ = c;
+    board_.setQuestionLine(c ? lines_[std::size_t(c)] : std::string(phrases(language_).over));
+}
+
+void Quiz::tellCountry(int c)
+{
+    countryTold_ = c;
+    board_.setCountryText(c ? s_.pays[std::size_t(c)] : std::string(phrases(language_).end));
+}
+
+void Quiz::tellStart(bool restart)
+{
+    restartTold_ = restart;
+    const Phrases &say = phrases(language_);
+    board_.setStartCaption(restart ? say.restart : say.start);
+}
+
+void Quiz::tellCount()
+{
+    std::string prefix = phrases(language_).gameCount;
+    if (countTold_ == 2 && language_ == Language::French)
+        prefix += ' '; // the French pass has always written a space more
+    board_.setGameCount(prefix + std::to_string(s_.num_essai));
 }
 
 void Quiz::FormCreate()
@@ -108,7 +166,7 @@ void Quiz::firstLook()
     board_.setScoreShown(false);
     board_.setPassEnabled(false);
     board_.setShowEnabled(false);
-    board_.setStartCaption(kStart);
+    tellStart(false);
 }
 
 bool Quiz::onBoard(int n) const
@@ -152,21 +210,13 @@ void Quiz::tell(Outcome outcome)
         listener_->answered(asked(), outcome);
 }
 
-std::string Quiz::questionLine(int c) const
-{
-    // The two plural island states take "sont"; decided by number, not by text. A capital or
-    // a flag is one thing.
-    const bool sont = questionKind_ == QuestionKind::Countries && plural(c);
-    return (sont ? "Où sont " : "Où est ") + s_.pays[std::size_t(c)];
-}
-
 void Quiz::Pays_Suivant()
 {
     const int c = asked();
     if (listener_)
         listener_->questionPut(c);
-    board_.setCountryText(s_.pays[std::size_t(c)]);
-    board_.setQuestionLine(questionLine(c));
+    tellCountry(c);
+    tellLine(c);
     board_.setErrorCount(s_.nbr_erreurs);
     board_.setRightCount(s_.nbr_reussites);
 }
@@ -202,7 +252,7 @@ void Quiz::si_faux()
 {
     erreur();
     if (s_.rang == 1)
-        countGame("essai n°");
+        countGame(false);
     ++s_.rang;
     Pays_Suivant();
 }
@@ -233,11 +283,12 @@ void Quiz::drawOrder()
         s_.ordre[std::size_t(p)] = list_[std::size_t(slots[std::size_t(p)] - 1)];
 }
 
-void Quiz::countGame(const char *prefix)
+void Quiz::countGame(bool afterPass)
 {
     board_.setShowEnabled(false);
     ++s_.num_essai;
-    board_.setGameCount(prefix + std::to_string(s_.num_essai));
+    countTold_ = afterPass ? 2 : 1;
+    tellCount();
 }
 
 void Quiz::endGame()
@@ -260,10 +311,10 @@ void Quiz::startPractice()
 
 void Quiz::finishGame()
 {
-    board_.setQuestionLine(kOver);
+    tellLine(0);
     board_.setDotsEnabled(false);
     board_.setPassEnabled(false);
-    board_.setCountryText("Fin");
+    tellCountry(0);
     endGame();
 }
 
@@ -301,7 +352,7 @@ void Quiz::startGame(const std::vector<int> &countries, GameKind kind)
     if (phase_ == Phase::NotStarted) {
         s_.nbr_erreurs = 0;
         s_.rang = 1;
-        board_.setStartCaption(kRestart);
+        tellStart(true);
         board_.setCountryShown(true);
         Pays_Suivant();
         board_.setScoreShown(true);
@@ -327,7 +378,7 @@ void Quiz::spMouseUp(int k)
         tell(Outcome::Right);
         setColour(c, kLime);
         if (s_.rang == 1)
-            countGame("essai n°");
+            countGame(false);
         ++s_.nbr_reussites;
         board_.setRightCount(s_.nbr_reussites);
         if (lastPosition()) {
@@ -348,7 +399,7 @@ void Quiz::spMouseUp(int k)
     } else {
         erreur();
         if (s_.rang == 1) // a game of one country: its only answer is also its first
-            countGame("essai n°");
+            countGame(false);
         finishGame();
     }
 }
@@ -359,7 +410,7 @@ void Quiz::boutonPasseClick()
         return;
     tell(Outcome::Passed);
     if (phase_ == Phase::Asking && s_.rang == 1)
-        countGame("essai n° "); // the pass is the game's first action
+        countGame(true); // the pass is the game's first action
     if (!lastPosition()) {
         ++s_.rang;
         Pays_Suivant();

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "countries.h"
 #include "game.h"
+#include "names.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,11 @@ public:
     void useQuestionKind(QuestionKind kind);
     QuestionKind questionKind() const { return questionKind_; }
 
+    // The language the board is told the game in; changing it tells the board again what it
+    // shows, in that language, and leaves the game where it stands. French by default.
+    void useLanguage(Language language);
+    Language language() const { return language_; }
+
     // Player actions. Each does nothing in a phase that has no move for it.
     void re_commencerClick();
     void spMouseUp(int country);
@@ -83,8 +89,8 @@ public:
     // Those countries, in the order of the game's list.
     const std::vector<int> &missed() const { return missed_; }
 
-    // The question line that asks for a country: "Où est le Niger ?".
-    std::string questionLine(int country) const;
+    // The question line that asks for a country: "Où est le Niger ?", in the game's language.
+    std::string questionLine(int country) const { return lines_[std::size_t(country)]; }
     // The two island states named in the plural.
     static bool plural(int country) { return country == 50 || country == 51; }
     // The line the board shows once the game is over.
@@ -118,7 +124,11 @@ private:
     void setColour(int country, Rgb colour);
     void finishGame();
     void endGame();
-    void countGame(const char *prefix);
+    void countGame(bool afterPass);
+    void tellLine(int country);     // 0: the game is over
+    void tellCountry(int country);  // 0: the end
+    void tellStart(bool restart);
+    void tellCount();
     bool onBoard(int country) const;
     void setArea(Region region);
     void firstLook();
@@ -142,6 +152,14 @@ private:
     std::function<std::uint64_t()> seedSource_;
     GameKind kind_ = GameKind::Full;
     QuestionKind questionKind_ = QuestionKind::Countries;
+    Language language_ = Language::French;
+    std::vector<std::string> lines_; // the question line of each country, by number
+    // What the board was last told, to tell it again in another language: a country's line
+    // (0: the end's, -1: none), whether the start button says it starts again, and how the
+    // game's number was introduced (0: not yet, 1: by an answer, 2: by a pass).
+    int lineTold_ = -1, countryTold_ = -1;
+    bool restartTold_ = false;
+    int countTold_ = 0;
     GameListener *listener_ = nullptr;
 };
 

@@ -186,7 +186,8 @@ struct Windows {
             return QStringLiteral("red dots %1 != nbr_erreurs %2").arg(dotsOf(Qt::red)).arg(g.state().nbr_erreurs);
         if (g.state().rang < 0 || g.state().rang > g.gameLength() + 1)
             return QStringLiteral("rang %1 out of range").arg(g.state().rang);
-        const bool started = form1->re_commencer->text() != QStringLiteral("&Commencer");
+        // In whichever language the storm's menu choices left it.
+        const bool started = form1->re_commencer->text() != QString::fromUtf8(quiz::phrases(form1->session().language()).start);
         if (!started)
             return {};
         const std::set<int> seen(g.state().ordre.begin() + 1, g.state().ordre.end());

@@ -144,7 +144,7 @@ void TestMainWindow::initialState()
     for (QAction *a : f.PopupMenu1->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
-                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions",
+                                   "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
                                    "Explorer la carte", "-", "Mes progrès...", "Imprimer...", "Dire la question et le score"}));
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));

@@ -506,7 +506,8 @@ QString Storm::broken()
         if (score->isVisible() != started)
             return QStringLiteral("score label %1 shown %2 in state %3").arg(score->objectName()).arg(score->isVisible()).arg(state);
     const QString essai = f.essai->caption();
-    if (essai != QStringLiteral("essai n°") + (g.state().num_essai ? QString::number(g.state().num_essai) : QString())
+    const QString count = QString::fromUtf8(quiz::phrases(g.language()).gameCount); // the storm picks languages too
+    if (essai != count + (g.state().num_essai ? QString::number(g.state().num_essai) : QString())
         && essai != QStringLiteral("essai n° ") + QString::number(g.state().num_essai))
         return QStringLiteral("essai reads '%1' with num_essai %2").arg(essai).arg(g.state().num_essai);
 
@@ -529,7 +530,9 @@ QString Storm::broken()
     const QString text = asking ? QString::fromStdString(g.state().pays[std::size_t(c)]) : QString();
     if (state == QLatin1String("first question") || state == QLatin1String("answering")) {
         const bool sont = (c == 50 || c == 51) && f.session().questionKind() == quiz::QuestionKind::Countries;
-        const QString line = QString::fromUtf8(sont ? "Où sont " : "Où est ") + text;
+        // Another language's lines are its table's whole; the board must show the one asked.
+        const QString line = g.language() == quiz::Language::French ? QString::fromUtf8(sont ? "Où sont " : "Où est ") + text
+                                                                    : QString::fromStdString(g.questionLine(c));
         e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.state().rang == 1)
                        && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
                        && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
@@ -542,10 +545,11 @@ QString Storm::broken()
                    "dots off, pass and show on, question hidden, text of the country asked");
     } else {
         const bool over = f.question->isVisible();
+        const quiz::Phrases &say = quiz::phrases(g.language());
         e = expect((g.state().rang == length || g.state().rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
-                       && (!over || (f.question->caption() == QStringLiteral("Le jeu est terminé.")
+                       && (!over || (f.question->caption() == QString::fromUtf8(say.over)
                                      && f.pays_a_voir->isVisible()))
-                       && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QLatin1String("Fin"))
+                       && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QString::fromUtf8(say.end))
                        && (f.pays_a_voir->isVisible() || g.state().rang == length + 1)
                        && f.Rejouer1->isEnabled() == !g.missed().empty(),
                    "dots, pass and show off; the end line and 'Fin', or the show's end");

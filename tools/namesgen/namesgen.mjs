@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes quiz/names.cpp: each language's question line and map caption for every country of
-// both editions, the names taken from CLDR's territory names and the grammar written here.
+// both editions, the names taken from CLDR's territory names and the grammar written here; the
+// capitals and the rules' few sentences, which CLDR does not have, are written here by hand.
 //   cd tools/namesgen && npm ci && node namesgen.mjs
 // French is not written here: its rows are the design's own table in quiz/countries.cpp.
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -51,6 +52,14 @@ const languages = [
             const verb = ['KM', 'SC'].includes(code) ? 'are' : 'is';
             return `Where ${verb} ${the}${name}?`;
         },
+        capitals: 'Niamey|Gaborone|Bamako|Windhoek|Bangui|Monrovia|Abuja|Banjul|Pretoria|Yamoussoukro|Nairobi|N’Djamena|Kinshasa|Khartoum|Algiers|Luanda|Cairo|Tripoli|Djibouti|Dodoma|Bujumbura|Kigali|Rabat|Maseru|Malabo|Harare|Lusaka|Lilongwe|Mbabane|Antananarivo|Maputo|Mogadishu|Asmara|Addis Ababa|Kampala|Nouakchott|Yaoundé|Tunis|Brazzaville|Bissau|Conakry|Freetown|Libreville|Lomé|Accra|Porto-Novo|Ouagadougou|Dakar|São Tomé|Moroni|Victoria|Port Louis|Praia|Juba',
+        gitega: 'Gitega',
+        capitalQuestion(code, name) { return `Where is ${name}?`; },
+        phrases: {
+            start: '&Start', restart: 'Re&start', over: 'The game is over.', end: 'End',
+            gameCount: 'game no. ', flagQuestion: 'Where is the country of this flag?',
+            flagText: 'the country of this flag?',
+        },
     },
     {
         // European Portuguese, as taught in Angola, Mozambique, Guinea-Bissau and Cabo Verde.
@@ -72,6 +81,15 @@ const languages = [
             const verb = article === 'os' || article === 'as' ? 'ficam' : 'fica';
             return `Onde ${verb} ${article ? article + ' ' : ''}${name}?`;
         },
+        capitals: 'Niamei|Gaborone|Bamaco|Windhoek|Bangui|Monróvia|Abuja|Banjul|Pretória|Iamussucro|Nairóbi|N’Djamena|Kinshasa|Cartum|Argel|Luanda|Cairo|Trípoli|Djibuti|Dodoma|Bujumbura|Kigali|Rabat|Maseru|Malabo|Harare|Lusaca|Lilongwe|Mbabane|Antananarivo|Maputo|Mogadíscio|Asmara|Adis Abeba|Campala|Nouakchott|Iaundé|Tunes|Brazzaville|Bissau|Conacri|Freetown|Libreville|Lomé|Acra|Porto Novo|Uagadugu|Dacar|São Tomé|Moroni|Vitória|Port Louis|Praia|Juba',
+        gitega: 'Gitega',
+        // "Onde fica Luanda?", but "Onde fica o Cairo?"
+        capitalQuestion(code, name) { return `Onde fica ${code === 'EG' ? 'o ' : ''}${name}?`; },
+        phrases: {
+            start: '&Começar', restart: 'Re&começar', over: 'O jogo terminou.', end: 'Fim',
+            gameCount: 'jogo n.º ', flagQuestion: 'Onde fica o país desta bandeira?',
+            flagText: 'o país desta bandeira?',
+        },
     },
     {
         key: 'ar', name: 'العربية', cldr: territories('ar'),
@@ -80,8 +98,27 @@ const languages = [
         places: { CF: [322, 216], MU: [617, 437] },
         // "أين تقع النيجر؟": the feminine verb suits every country's name, islands included.
         question(code, name) { return `أين تقع ${name}؟`; },
+        capitals: 'نيامي|غابورون|باماكو|ويندهوك|بانغي|مونروفيا|أبوجا|بانجول|بريتوريا|ياموسوكرو|نيروبي|نجامينا|كينشاسا|الخرطوم|الجزائر|لواندا|القاهرة|طرابلس|جيبوتي|دودوما|بوجمبورا|كيغالي|الرباط|ماسيرو|مالابو|هراري|لوساكا|ليلونغوي|مباباني|أنتاناناريفو|مابوتو|مقديشو|أسمرة|أديس أبابا|كمبالا|نواكشوط|ياوندي|تونس|برازافيل|بيساو|كوناكري|فريتاون|ليبرفيل|لومي|أكرا|بورتو نوفو|واغادوغو|داكار|ساو تومي|موروني|فيكتوريا|بورت لويس|برايا|جوبا',
+        gitega: 'جيتيغا',
+        capitalQuestion(code, name) { return `أين تقع ${name}؟`; },
+        // The start button's access letter is its first letter, as in the other languages.
+        phrases: {
+            start: '&ابدأ', restart: '&ابدأ من جديد', over: 'انتهت اللعبة.', end: 'النهاية',
+            gameCount: 'اللعبة رقم ', flagQuestion: 'أين يقع بلد هذا العلم؟',
+            flagText: 'بلد هذا العلم؟',
+        },
     },
 ];
+
+// The capitals, written by hand in each language's usual form (its encyclopaedias' lists of
+// national capitals: "List of national capitals", "Lista de capitais nacionais", "قائمة عواصم
+// الدول"), in the order of the codes; the seats are the French table's (quiz/capitals.cpp):
+// Pretoria, Yamoussoukro, Dodoma, Porto-Novo, Abuja. Burundi's is Bujumbura on the design's
+// map and Gitega on today's, as there.
+const kBurundi = 21;
+function capitalOf(lang, n, today) {
+    return today && n === kBurundi ? lang.gitega : lang.capitals.split('|')[n - 1];
+}
 
 // A name split into lines of balanced length at its spaces, at most `lines` of them.
 function caption(name, lines) {
@@ -119,11 +156,13 @@ function rows(lang, today) {
             throw new Error(`${lang.key}: no name for ${code}`);
         if (n === codes.length && !today)
             return; // South Sudan is today's alone
-        if (today && n !== kSwaziland && n !== codes.length)
+        if (today && n !== kSwaziland && n !== kBurundi && n !== codes.length)
             return; // today's rows differ from the design's edition only there
         const shown = lang.captions[code] ?? caption(name, lineCount(n, name));
         const [left, top] = lang.places[code] ?? [0, 0];
-        list.push(`    {${n}, ${cString(lang.question(code, name, today))}, ${cString(shown)}, ${left}, ${top}},`);
+        const seat = capitalOf(lang, n, today);
+        list.push(`    {${n}, ${cString(lang.question(code, name, today))}, ${cString(shown)}, ${left}, ${top}, ` +
+                  `${cString(seat)}, ${cString(lang.capitalQuestion(code, seat))}},`);
     });
     return list.join('\n');
 }
@@ -145,6 +184,9 @@ ${rows(lang, false)}
 constexpr LocalName k_${lang.key}_today[] = {
 ${rows(lang, true)}
 };
+constexpr Phrases k_${lang.key}_phrases = {
+${Object.values(lang.phrases).map(cString).join(', ')},
+};
 `;
 }
 text += `
@@ -159,6 +201,17 @@ ${languages.map(l => `    case Language::${{ en: 'English', pt: 'Portuguese', ar
         break;
     }
     return {};
+}
+
+const Phrases *localPhrases(Language language)
+{
+    switch (language) {
+${languages.map(l => `    case Language::${{ en: 'English', pt: 'Portuguese', ar: 'Arabic' }[l.key]}:
+        return &k_${l.key}_phrases;`).join('\n')}
+    case Language::French:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace quiz

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which language the program speaks: the desktop's where it is one of ours, else French, unless
+// the popup's "Langue" chose one. Applying a language loads its translation and Qt's own (for
+// Qt's dialogs), turns the layout right to left for Arabic, and sends every window a
+// QEvent::LanguageChange at once; each window then says all it shows again.
+#pragma once
+
+#include "names.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace languages {
+
+// The first of the desktop's languages that we have, in the order QLocale::uiLanguages() gives
+// them ("pt-PT", "en", "C"...); French when none is ours.
+quiz::Language fromUiLanguages(const QStringList &uiLanguages);
+quiz::Language desktop();
+
+// The language chosen in "Langue", or the desktop's.
+quiz::Language chosenOrDesktop();
+
+// The language applied; French until one is.
+quiz::Language current();
+void apply(quiz::Language language);
+// Once, before the first window: the chosen language or the desktop's. Does nothing later.
+void applyAtStart();
+
+} // namespace languages
