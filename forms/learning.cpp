@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning.h"
 
+#include "classserver.h"
+#include "classwindow.h"
 #include "gamesession.h"
 #include "progress.h"
 
@@ -19,6 +21,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     progress_->setObjectName(QStringLiteral("Progres1"));
     retranslate();
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
+    class_ = new QAction(tr("Ma classe..."), this);
+    class_->setObjectName(QStringLiteral("MaClasse1"));
+    class_->setVisible(false);
+    connect(class_, &QAction::triggered, this, &Learning::showClass);
 
     // Each answer is kept with what its question asked: each (country, kind) has its own box.
     connect(&session, &GameSession::gameStarted, this,
@@ -29,6 +35,8 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
             emit answerKept(*id, country, outcome);
             emit changed();
+            if (link_)
+                link_->soon();
         }
     });
     connect(&session, &GameSession::gameEnded, this, [this] {
@@ -48,6 +56,7 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     record_.whenMigrated([this] {
         refreshReview();
         emit changed();
+        startClassLink(); // it waits for a record it can read
     });
 }
 
@@ -60,6 +69,7 @@ void Learning::open()
 {
     record();
     refreshReview();
+    startClassLink();
 }
 
 std::function<qint64()> &Learning::clock()
@@ -87,6 +97,7 @@ void Learning::retranslate()
 {
     review_->setText(tr("Réviser (%n pays)", nullptr, dueCount_));
     progress_->setText(tr("Mes progrès..."));
+    class_->setText(tr("Ma classe..."));
 }
 
 void Learning::startReview()
@@ -111,4 +122,34 @@ bool Learning::forget()
         emit changed();
     refreshReview();
     return forgotten;
+}
+
+void Learning::startClassLink()
+{
+    if (link_ || record().migrating())
+        return;
+    auto link = std::make_unique<record::ClassLink>(record());
+    if (!link->start())
+        return;
+    // Answers from the pupil's other machines: the review and the progress follow them.
+    connect(link.get(), &record::ClassLink::answersArrived, this, [this] {
+        refreshReview();
+        emit changed();
+    });
+    connect(link.get(), &record::ClassLink::teacherChanged, class_, &QAction::setVisible);
+    link_ = std::move(link);
+}
+
+void Learning::showClass()
+{
+    if (!link_ || !link_->teacher())
+        return;
+    if (!classWindow_)
+        classWindow_ = std::make_unique<ClassWindow>(*link_, session_, owner_);
+    classWindow_->showClass();
+}
+
+ClassWindow *Learning::classWindow() const
+{
+    return classWindow_.get();
 }

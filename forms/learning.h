@@ -11,8 +11,13 @@
 #include <functional>
 #include <memory>
 
+namespace record {
+class ClassLink;
+}
+
 class GameSession;
 class ProgressWindow;
+class ClassWindow;
 class QAction;
 class QWidget;
 
@@ -27,6 +32,10 @@ public:
     QAction *progressAction() const { return progress_; }
     // The entries' texts again, in the language now shown.
     void retranslate();
+    // "Ma classe...": shown only once the class server says the login is a teacher's.
+    QAction *classAction() const { return class_; }
+    void showClass();
+    ClassWindow *classWindow() const;
 
     // Opens the record and counts the review; start-up calls it once the window is drawn, so
     // that it never waits for the file. Anything that needs the record opens it before.
@@ -43,6 +52,9 @@ public:
     ProgressWindow *progressWindow() const { return window_.get(); }
     // Forgets every game and answer; false when nothing could be forgotten.
     bool forget();
+    // The class server's link, once started where a "quelmar" service exists; null otherwise.
+    record::ClassLink *classLink() const { return link_.get(); }
+    void startClassLink();
 
 signals:
     // An answer is in the file, committed.
@@ -58,4 +70,8 @@ private:
     int dueCount_ = 0; // as the review's entry last counted them
     QAction *progress_ = nullptr;
     std::unique_ptr<ProgressWindow> window_;
+    // The link stops before the record it reads goes; the class window, which reads the link, before it.
+    std::unique_ptr<record::ClassLink> link_;
+    QAction *class_ = nullptr;
+    std::unique_ptr<ClassWindow> classWindow_;
 };

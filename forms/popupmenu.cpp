@@ -80,6 +80,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning)
 
     addSeparator();
     addAction(learning.progressAction());
+    addAction(learning.classAction()); // shown for a teacher only
     Imprimer1 = addAction(QString());
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
     connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] { PrintWindow::showFor(window, session, learning); });

@@ -392,8 +392,11 @@ void ProgressWindow::refresh()
         percents.append(it->length > 0 ? it->rights * 100 / it->length : 0);
     chart->show(percents);
 
-    status->setText(r.recording() ? QString() : QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.")
-                                                     .arg(r.path().isEmpty() ? QStringLiteral("de progrès") : r.path()));
+    status->setText(r.recording() ? QString()
+                    : r.inUse()   ? QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
+                                      .arg(r.path())
+                                  : QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.")
+                                      .arg(r.path().isEmpty() ? QStringLiteral("de progrès") : r.path()));
     status->setVisible(!r.recording());
     exportButton->setEnabled(r.recording());
     clearButton->setEnabled(r.recording());

@@ -13,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 
@@ -20,7 +21,11 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
+#include <tuple>
 #include <thread>
+
+#include <sys/vfs.h>
 
 namespace record {
 namespace {
@@ -116,6 +121,23 @@ const char *const kReviewByQuestion[] = {
     "ALTER TABLE totals_q RENAME TO totals",
 };
 
+// The fifth: ids unique across machines, for the class server; whether each answer was sent;
+// and what the sender keeps between runs (how far it fetched, a forgetting to pass on).
+const char *const kUuid = "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2)"
+                          " || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2)"
+                          " || '-' || hex(randomblob(6)))";
+const char *const kSync = "CREATE TABLE sync (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+const char *const kIdStatements[] = {
+    "ALTER TABLE games ADD COLUMN uuid TEXT",
+    "ALTER TABLE answers ADD COLUMN uuid TEXT",
+    "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+    "CREATE UNIQUE INDEX games_by_uuid ON games (uuid)",
+    "CREATE UNIQUE INDEX answers_by_uuid ON answers (uuid)",
+    "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0",
+    // Games from other machines come in late: the last games are the last started.
+    "CREATE INDEX games_by_start ON games (question, started)",
+};
+
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 QString editionText(quiz::Edition e)
@@ -201,7 +223,37 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(v.constData());
 }
 
+// The network (and user-space) filesystems, by statfs's f_type: their locks and shared memory
+// cannot be trusted with a write-ahead log.
+struct Filesystem {
+    unsigned long magic;
+    const char *name;
+};
+constexpr Filesystem kNetworkFilesystems[] = {
+    {0x6969, "NFS"},           {0x517B, "SMB"},     {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"},
+    {0x65735546, "FUSE"},      {0x01021997, "9p"},  {0x5346414F, "AFS"},  {0x6B414653, "kAFS"},
+    {0x73757245, "Coda"},      {0x564C, "NCP"},     {0x00C36400, "Ceph"}, {0x0BD00BD0, "Lustre"},
+    {0x47504653, "GPFS"},      {0x01161970, "GFS2"}, {0x7461636F, "OCFS2"}, {0x013111A8, "IBRIX"},
+};
+
 } // namespace
+
+const char *networkFilesystem(unsigned long magic)
+{
+    for (const Filesystem &fs : kNetworkFilesystems)
+        if (fs.magic == (magic & 0xFFFFFFFFUL))
+            return fs.name;
+    return nullptr;
+}
+
+QString filesystemOf(const QString &folder)
+{
+    struct statfs st;
+    if (statfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return QString();
+    const char *name = networkFilesystem((unsigned long)st.f_type);
+    return name ? QString::fromLatin1(name) : QString();
+}
 
 // PRAGMA quick_check reads every page: seconds for a big record. It runs on a thread of its own
 // with a connection of its own (write-ahead lets it read while answers are written), and can be
@@ -276,6 +328,11 @@ struct Record::Check {
         finished.notify_all();
     }
 };
+
+QString questionText(quiz::QuestionKind kind)
+{
+    return questionKey(kind);
+}
 
 const char *levelName(Level level)
 {
@@ -408,6 +465,7 @@ bool Record::open(Migrate migrate)
     if (tried_)
         return recording() || migrating();
     tried_ = true;
+    inUse_ = false;
     migrate_ = migrate;
     if (path_.isEmpty()) {
         stop(QStringLiteral("no home folder to keep it in"));
@@ -554,6 +612,37 @@ Record::Opened Record::tryOpen(QString *why)
         *why = QStringLiteral("%1: %2").arg(doing, error.text());
         return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
     };
+    // On a network folder a write-ahead log is unsafe (its index lives in shared memory that
+    // other machines cannot see) and locks taken and dropped at every answer are what such
+    // filesystems get wrong. So the file is taken whole, before anything is read, and held to
+    // the end: the kernel frees the lock when the program dies, even by kill -9, so no stale
+    // lock is ever left behind to shut the pupil out, and a second copy is told at once that
+    // the record is in use.
+    filesystem_ = filesystemOf(info.absolutePath());
+    if (!filesystem_.isEmpty()) {
+        q.exec(QStringLiteral("PRAGMA busy_timeout=300"));
+        q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+            if (code(q.lastError()) == kSqliteBusy || code(q.lastError()) == kSqliteLocked) {
+                inUse_ = true;
+                *why = QStringLiteral("%1 is in use by another copy of Quelmar").arg(path_);
+                return Opened::Unusable;
+            }
+            return failed(QStringLiteral("cannot lock it"));
+        }
+        if (!q.exec(QStringLiteral("COMMIT")))
+            return failed(QStringLiteral("cannot lock it"));
+        q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs));
+        // The background check's own connection could not read a file held whole: it is checked
+        // here, once the lock is ours.
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+            return failed(QStringLiteral("cannot check it"));
+        if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
+            *why = QStringLiteral("damaged (%1)").arg(q.value(0).toString().left(80));
+            return Opened::Bad;
+        }
+        q.finish();
+    }
     if (!q.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
                                " (SELECT user_version FROM pragma_user_version),"
                                " (SELECT COUNT(*) FROM sqlite_schema)"))
@@ -570,12 +659,15 @@ Record::Opened Record::tryOpen(QString *why)
         return Opened::Bad;
     }
 
-    // Write-ahead: a crash loses at most the transaction being written, and a reader never
-    // waits for the other copy's writer. NORMAL syncs at checkpoints, not at every answer.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+    // Write-ahead on a local disk: a crash loses at most the transaction being written, and a
+    // reader never waits for the other copy's writer. NORMAL syncs at checkpoints, not at every
+    // answer. On a network folder, a rollback journal kept in place and cut to nothing after each
+    // answer (fewer round trips to the server than making and deleting it), synced at each commit.
+    const bool local = filesystem_.isEmpty();
+    if (!q.exec(local ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=TRUNCATE")))
         return failed(QStringLiteral("cannot write it"));
     q.finish();
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    q.exec(local ? QStringLiteral("PRAGMA synchronous=NORMAL") : QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
 
     if (version > 0 && version < kSchemaVersion && migrate_ == Migrate::InBackground) {
@@ -592,7 +684,8 @@ Record::Opened Record::tryOpen(QString *why)
         *why = QStringLiteral("cannot write it: %1").arg(error.text());
         return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
     }
-    check_ = std::make_unique<Check>(path_);
+    if (filesystem_.isEmpty())
+        check_ = std::make_unique<Check>(path_);
     return Opened::Ok;
 }
 
@@ -637,6 +730,8 @@ bool Record::createSchema()
     std::vector<const char *> statements{kGames, kAnswers, kAnswersIndex, kReview, kReviewAsked, kReviewRights, kTotals,
                                          kGamesQuestion, kAnswersQuestion};
     statements.insert(statements.end(), std::begin(kReviewByQuestion), std::end(kReviewByQuestion));
+    statements.push_back(kSync);
+    statements.insert(statements.end(), std::begin(kIdStatements), std::end(kIdStatements));
     for (const char *statement : statements) {
         if (!q.exec(QLatin1String(statement))) {
             db_.rollback();
@@ -713,6 +808,17 @@ bool migrateSchema(QSqlDatabase db, int from, const std::atomic<bool> *stop)
             if (!q.exec(QLatin1String(statement)))
                 return fail();
     }
+    if (stopped())
+        return fail();
+    if (from < Record::kIdsVersion) {
+        // Every answer and game already kept gets its id; none of them has been sent.
+        for (const char *statement : kIdStatements)
+            if (!q.exec(QLatin1String(statement)))
+                return fail();
+        if (!q.exec(QLatin1String(kSync)) || !q.exec(QStringLiteral("UPDATE games SET uuid = %1").arg(QLatin1String(kUuid)))
+            || !q.exec(QStringLiteral("UPDATE answers SET uuid = %1").arg(QLatin1String(kUuid))))
+            return fail();
+    }
     if (stopped() || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Record::kSchemaVersion))
         || !q.exec(QStringLiteral("COMMIT")))
         return fail();
@@ -726,6 +832,14 @@ bool Record::migrate(int from)
     return migrateSchema(db_, from);
 }
 
+
+QString Record::journalMode()
+{
+    QSqlQuery q(db_);
+    if (!recording() || !q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+        return QString();
+    return q.value(0).toString().toLower();
+}
 
 void Record::close()
 {
@@ -797,7 +911,8 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         };
         bool ok = step(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
         if (ok && newGame) {
-            q.prepare(QStringLiteral("INSERT INTO games (started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?, ?)"));
+            q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
             q.addBindValue(game_->started);
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(kindKey(game_->kind));
@@ -816,9 +931,10 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         }
         qint64 id = 0;
         if (ok) {
-            q.prepare(QStringLiteral("INSERT INTO answers (game, at, edition, kind, country, outcome, think_ms, question)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-            for (const QVariant &v : {QVariant(gameId_), QVariant(now), QVariant(editionText(game_->edition)),
+            q.prepare(QStringLiteral("INSERT INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            for (const QVariant &v : {QVariant(QUuid::createUuid().toString(QUuid::WithoutBraces)), QVariant(gameId_), QVariant(now),
+                                      QVariant(editionText(game_->edition)),
                                       QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
                                       QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionKey(game_->question))})
                 q.addBindValue(v);
@@ -962,7 +1078,7 @@ QList<GameSummary> Record::games(const QString &where, int limit)
         return list;
     QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes, question"
-                               " FROM games %1 ORDER BY id DESC LIMIT %2")
+                               " FROM games %1 ORDER BY started DESC, id DESC LIMIT %2")
                     .arg(where)
                     .arg(limit)))
         return list;
@@ -1035,14 +1151,224 @@ bool Record::clear()
     if (!recording())
         return false;
     QSqlQuery q(db_);
+    // The class server forgets them too, when next reached; what was fetched from it is gone.
     for (const char *statement : {"BEGIN IMMEDIATE", "DELETE FROM answers", "DELETE FROM review", "DELETE FROM games",
-                                  "DELETE FROM totals", "COMMIT"}) {
+                                  "DELETE FROM totals", "INSERT OR REPLACE INTO sync VALUES ('forget', '1')",
+                                  "DELETE FROM sync WHERE key = 'fetched'", "COMMIT"}) {
         if (!q.exec(QLatin1String(statement))) {
             writeFailed(q.lastError());
             return false;
         }
     }
     gameId_ = 0; // the game being played goes on in a new row
+    return true;
+}
+
+QList<SharedAnswer> Record::unsent(int limit)
+{
+    QList<SharedAnswer> list;
+    if (!recording())
+        return list;
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT a.uuid, g.uuid, g.started, g.length, a.at, a.edition, a.kind, a.outcome, a.country, a.think_ms,"
+                             " a.question FROM answers a JOIN games g ON g.id = a.game WHERE a.sent = 0 ORDER BY a.id LIMIT ?"));
+    q.addBindValue(limit);
+    if (!q.exec())
+        return list;
+    while (q.next()) {
+        SharedAnswer a;
+        a.id = q.value(0).toString();
+        a.game = q.value(1).toString();
+        a.gameStarted = q.value(2).toLongLong();
+        a.gameLength = q.value(3).toInt();
+        a.at = q.value(4).toLongLong();
+        a.edition = q.value(5).toString();
+        a.kind = q.value(6).toString();
+        a.outcome = q.value(7).toString();
+        a.country = q.value(8).toInt();
+        a.thinkMs = q.value(9).toLongLong();
+        a.question = q.value(10).toString();
+        list.append(a);
+    }
+    return list;
+}
+
+int Record::unsentCount()
+{
+    QSqlQuery q(db_);
+    if (!recording() || !q.exec(QStringLiteral("SELECT COUNT(*) FROM answers WHERE sent = 0")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool Record::markSent(const QStringList &ids)
+{
+    if (!recording())
+        return false;
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return writeFailed(q.lastError());
+    q.prepare(QStringLiteral("UPDATE answers SET sent = 1 WHERE uuid = ?"));
+    for (const QString &id : ids) {
+        q.addBindValue(id);
+        if (!q.exec())
+            return writeFailed(q.lastError());
+    }
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return writeFailed(q.lastError());
+    return true;
+}
+
+int Record::takeIn(const QList<SharedAnswer> &answers)
+{
+    settle();
+    if (!recording() || answers.isEmpty())
+        return 0;
+    const QStringList editions{QStringLiteral("1993-2011"), QStringLiteral("today")};
+    const QStringList kinds{QStringLiteral("full"), QStringLiteral("practice"), QStringLiteral("review"), QStringLiteral("region")};
+    const QStringList outcomes{QStringLiteral("right"), QStringLiteral("wrong"), QStringLiteral("passed"), QStringLiteral("shown")};
+    QStringList questions;
+    for (quiz::QuestionKind k : quiz::kQuestionKinds)
+        questions.append(questionKey(k));
+    QSqlQuery q(db_), find(db_), game(db_), insert(db_);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        writeFailed(q.lastError());
+        return 0;
+    }
+    find.prepare(QStringLiteral("SELECT id FROM games WHERE uuid = ?"));
+    game.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?, ?)"));
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question, sent)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    std::map<QString, qint64> games;
+    std::set<qint64> touchedGames;
+    std::set<std::tuple<QString, QString, int>> touched; // edition, question, country
+    std::set<std::pair<QString, QString>> touchedTotals;  // edition, question
+    int added = 0;
+    const auto fail = [&](const QSqlQuery &failed) {
+        writeFailed(failed.lastError());
+        return 0;
+    };
+    for (const SharedAnswer &a : answers) {
+        // What the server sends is outside input: a row that is not an answer is left out.
+        if (QUuid(a.id).isNull() || QUuid(a.game).isNull() || !editions.contains(a.edition) || !kinds.contains(a.kind)
+            || !questions.contains(a.question) || !outcomes.contains(a.outcome) || a.country < 1 || a.country > 54
+            || a.gameLength < 1 || a.gameLength > 54)
+            continue;
+        auto it = games.find(a.game);
+        if (it == games.end()) {
+            find.addBindValue(a.game);
+            if (!find.exec())
+                return fail(find);
+            qint64 id = 0;
+            if (find.next()) {
+                id = find.value(0).toLongLong();
+            } else {
+                for (const QVariant &v : {QVariant(a.game), QVariant(a.gameStarted), QVariant(a.edition), QVariant(a.kind),
+                                          QVariant(a.gameLength), QVariant(a.question)})
+                    game.addBindValue(v);
+                if (!game.exec())
+                    return fail(game);
+                id = game.lastInsertId().toLongLong();
+            }
+            find.finish();
+            it = games.emplace(a.game, id).first;
+        }
+        for (const QVariant &v : {QVariant(a.id), QVariant(it->second), QVariant(a.at), QVariant(a.edition), QVariant(a.kind),
+                                  QVariant(a.country), QVariant(a.outcome), QVariant(std::max<qint64>(a.thinkMs, 0)),
+                                  QVariant(a.question)})
+            insert.addBindValue(v);
+        if (!insert.exec())
+            return fail(insert);
+        if (insert.numRowsAffected() == 1) {
+            ++added;
+            touchedGames.insert(it->second);
+            touched.insert({a.edition, a.question, a.country});
+            touchedTotals.insert({a.edition, a.question});
+        }
+    }
+    // The games' counts from their answers; one with every country answered ended with its last.
+    // A game keeps the edition and question of its first answer, as one played here does.
+    QSqlQuery update(db_);
+    update.prepare(QStringLiteral(
+        "UPDATE games SET rights = (SELECT COUNT(*) FROM answers WHERE game = games.id AND outcome = 'right'),"
+        " errors = (SELECT COUNT(*) FROM answers WHERE game = games.id AND outcome IN ('wrong', 'shown')),"
+        " passes = (SELECT COUNT(*) FROM answers WHERE game = games.id AND outcome = 'passed'),"
+        " ended = CASE WHEN (SELECT COUNT(DISTINCT country) FROM answers WHERE game = games.id) >= length"
+        " THEN (SELECT MAX(at) FROM answers WHERE game = games.id) ELSE ended END WHERE id = ?"));
+    for (qint64 id : touchedGames) {
+        update.addBindValue(id);
+        if (!update.exec())
+            return fail(update);
+    }
+    // Each touched country's box and counts, replayed from all its answers in the order they
+    // were given, wherever they were given.
+    QSqlQuery replay(db_), box(db_);
+    replay.prepare(QStringLiteral("SELECT outcome, at FROM answers WHERE edition = ? AND country = ? AND question = ? ORDER BY at, id"));
+    box.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, question, country, box, last, asked, rights)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const auto &[edition, question, country] : touched) {
+        replay.addBindValue(edition);
+        replay.addBindValue(country);
+        replay.addBindValue(question);
+        if (!replay.exec())
+            return fail(replay);
+        int b = 0, asked = 0, rights = 0;
+        qint64 last = 0;
+        while (replay.next()) {
+            const quiz::Outcome outcome = outcomeOf(replay.value(0).toString());
+            b = quiz::review::nextBox(b, outcome);
+            last = replay.value(1).toLongLong();
+            ++asked;
+            rights += outcome == quiz::Outcome::Right ? 1 : 0;
+        }
+        for (const QVariant &v : {QVariant(edition), QVariant(question), QVariant(country), QVariant(b), QVariant(last),
+                                  QVariant(asked), QVariant(rights)})
+            box.addBindValue(v);
+        if (!box.exec())
+            return fail(box);
+    }
+    // The figures of each touched edition and question, from its games as the first count made them.
+    QSqlQuery totals(db_);
+    totals.prepare(QStringLiteral("INSERT OR REPLACE INTO totals (edition, question, played, finished, best_score, best_time)"
+                                  " SELECT edition, question, COUNT(*), COUNT(ended),"
+                                  "  MAX(CASE WHEN kind = 'full' AND ended IS NOT NULL THEN rights END),"
+                                  "  MIN(CASE WHEN kind = 'full' AND ended IS NOT NULL AND rights = length THEN ended - started END)"
+                                  " FROM games WHERE edition = ? AND question = ? GROUP BY edition, question"));
+    for (const auto &[edition, question] : touchedTotals) {
+        totals.addBindValue(edition);
+        totals.addBindValue(question);
+        if (!totals.exec())
+            return fail(totals);
+    }
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return fail(q);
+    return added;
+}
+
+QString Record::syncValue(const QString &key)
+{
+    QSqlQuery q(db_);
+    if (!recording())
+        return QString();
+    q.prepare(QStringLiteral("SELECT value FROM sync WHERE key = ?"));
+    q.addBindValue(key);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+bool Record::setSyncValue(const QString &key, const QString &value)
+{
+    if (!recording())
+        return false;
+    QSqlQuery q(db_);
+    if (value.isNull())
+        q.prepare(QStringLiteral("DELETE FROM sync WHERE key = ?"));
+    else
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO sync (key, value) VALUES (?, ?)"));
+    q.addBindValue(key);
+    if (!value.isNull())
+        q.addBindValue(value);
+    if (!q.exec())
+        return writeFailed(q.lastError());
     return true;
 }
 

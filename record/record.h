@@ -41,6 +41,17 @@ struct GameSummary {
     int length = 0, rights = 0, errors = 0, passes = 0;
 };
 
+// One answer as the class server keeps it; the texts are the record's own keys.
+struct SharedAnswer {
+    QString id, game;
+    qint64 gameStarted = 0;
+    int gameLength = 0;
+    qint64 at = 0;
+    QString edition, kind, question, outcome;
+    int country = 0;
+    qint64 thinkMs = 0;
+};
+
 struct Figures {
     int played = 0, finished = 0;
     // By edition: the best score of a finished full game, and the shortest one with every
@@ -49,11 +60,20 @@ struct Figures {
     std::array<std::optional<qint64>, 2> bestTime;
 };
 
+// A kind of question's key in the record and on the class server ("pays", "capitales"...).
+QString questionText(quiz::QuestionKind kind);
+
+// The network filesystem a folder is on ("NFS", "FUSE"...), empty for a local disk.
+QString filesystemOf(const QString &folder);
+const char *networkFilesystem(unsigned long statfsMagic);
+
 class Record {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     // The version from which each answer knows what its question asked.
     static constexpr int kQuestionsVersion = 4;
+    // The version from which each answer and game has an id unique across machines.
+    static constexpr int kIdsVersion = 5;
 
     // The record at path; an empty path records nothing.
     explicit Record(QString path);
@@ -86,6 +106,12 @@ public:
     // Why nothing is recorded; empty while recording or before open().
     QString whyNot() const { return whyNot_; }
     QString path() const { return path_; }
+    // Another copy holds the record on a network folder: this one plays unrecorded.
+    bool inUse() const { return inUse_; }
+    // The network filesystem the record is on, empty on a local disk (write-ahead log).
+    QString filesystem() const { return filesystem_; }
+    // "wal", "truncate"...: how the open file journals its writes; empty when not recording.
+    QString journalMode();
 
     // The course of a game. A game is written with its first answer; each answer is committed
     // alone and its id returned only once it is kept.
@@ -105,6 +131,16 @@ public:
     QByteArray csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
     // Forgets every game and answer; false when nothing could be forgotten.
     bool clear();
+
+    // The class server's side: the answers not sent yet, oldest first; those it now holds;
+    // answers from the pupil's other machines taken in (the review boxes rebuilt from them),
+    // how many were new; and what the sender keeps between runs.
+    QList<SharedAnswer> unsent(int limit);
+    int unsentCount();
+    bool markSent(const QStringList &ids);
+    int takeIn(const QList<SharedAnswer> &answers);
+    QString syncValue(const QString &key);
+    bool setSyncValue(const QString &key, const QString &value);
 
     // Closes the file cleanly; answers after it are not recorded.
     void close();
@@ -144,6 +180,8 @@ private:
     QString whyNot_;
     bool tried_ = false;
     bool warnedBusy_ = false;
+    bool inUse_ = false;
+    QString filesystem_;
 
     struct Pending {
         quiz::Edition edition;

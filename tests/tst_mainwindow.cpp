@@ -2,6 +2,7 @@
 // The main window as a user meets it: layout, stacking, mouse delivery, keyboard, help, web link, close.
 #include "TImage.h"
 #include "harness.h"
+#include "learning.h"
 #include "picture.h"
 #include "screenplace.h"
 
@@ -145,7 +146,9 @@ void TestMainWindow::initialState()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
-                                   "Explorer la carte", "-", "Mes progrès...", "Imprimer...", "Dire la question et le score"}));
+                                   "Explorer la carte", "-", "Mes progrès...", "Ma classe...", "Imprimer...",
+                                   "Dire la question et le score"}));
+    QVERIFY(!f.learning->classAction()->isVisible()); // a teacher's only, once the class server says so
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));

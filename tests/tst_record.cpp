@@ -87,6 +87,9 @@ private slots:
     void notToBeTouched();
     void readOnlyFolder();
     void migratesAnOlderRecord();
+    void everyVersionOpens_data();
+    void everyVersionOpens();
+    void onANetworkFolder();
     void fullDisk();
     void csvOfAFixture_data();
     void csvOfAFixture();
@@ -286,6 +289,66 @@ void TestRecord::migratesAnOlderRecord()
     QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
     QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), 5);
     QVERIFY(asideFiles(dir.path()).isEmpty());
+}
+
+void TestRecord::everyVersionOpens_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("unsent");
+    QTest::newRow("version 1") << "record-v1.sql" << 5 << 5;
+    QTest::newRow("version 2") << "record-v2.sql" << 16 << 16;
+    QTest::newRow("version 3") << "record-v3.sql" << 16 << 16;
+    QTest::newRow("version 4") << "record-v4.sql" << 18 << 18;
+    QTest::newRow("version 5 (ids for the class server)") << "record-v5.sql" << 18 << 11;
+}
+
+// Each version opens with all its rows; every answer and game then has an id of its own,
+// kept where it had one, and answers from before the ids wait to be sent.
+void TestRecord::everyVersionOpens()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, answers);
+    QFETCH(int, unsent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
+    sql(path, fixtures::statements(fixture));
+    const bool hadIds = fixture == QLatin1String("record-v5.sql");
+    const QString before = hadIds ? sql(path, {QStringLiteral("SELECT group_concat(uuid) FROM (SELECT uuid FROM answers ORDER BY id)")}).toString()
+                                  : QString();
+    WarningCatcher warnings;
+    {
+        Record r(path);
+        QVERIFY(r.open());
+        QCOMPARE(r.unsentCount(), unsent);
+        QCOMPARE(r.unsent(100).size(), unsent);
+        QVERIFY(!r.lastGames(10).isEmpty());
+    }
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM answers")}).toInt(), answers);
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(DISTINCT uuid) FROM answers WHERE length(uuid) = 36")}).toInt(), answers);
+    QCOMPARE(sql(path, {QStringLiteral("SELECT COUNT(*) FROM games WHERE uuid IS NULL")}).toInt(), 0);
+    if (hadIds)
+        QCOMPARE(sql(path, {QStringLiteral("SELECT group_concat(uuid) FROM (SELECT uuid FROM answers ORDER BY id)")}).toString(), before);
+}
+
+// The filesystems where a write-ahead log is not used, by statfs's type, and a local folder.
+void TestRecord::onANetworkFolder()
+{
+    QCOMPARE(QString::fromLatin1(record::networkFilesystem(0x6969)), QStringLiteral("NFS"));
+    QCOMPARE(QString::fromLatin1(record::networkFilesystem(0xFF534D42)), QStringLiteral("CIFS"));
+    QCOMPARE(QString::fromLatin1(record::networkFilesystem(0x65735546)), QStringLiteral("FUSE"));
+    QCOMPARE(QString::fromLatin1(record::networkFilesystem(0x01021997)), QStringLiteral("9p"));
+    QCOMPARE(QString::fromLatin1(record::networkFilesystem(0x5346414F)), QStringLiteral("AFS"));
+    QVERIFY(!record::networkFilesystem(0xEF53));     // ext4
+    QVERIFY(!record::networkFilesystem(0x01021994)); // tmpfs
+    QTemporaryDir dir;
+    if (!record::filesystemOf(dir.path()).isEmpty())
+        QSKIP("the temporary folder is itself on a network filesystem");
+    Record r(dir.filePath(QStringLiteral("progres.sqlite")));
+    QVERIFY(r.open());
+    QCOMPARE(r.journalMode(), QStringLiteral("wal"));
 }
 
 // A disk that fills up: one warning, and every answer reported kept is in the file.

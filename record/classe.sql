@@ -1,0 +1,171 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- Quelmar's class server: run once by the administrator, in the school's database,
+--   psql -d quelmar -v ON_ERROR_STOP=1 -f /usr/share/quelmar/classe.sql
+-- Running it again changes nothing. A pupil is the role the connection authenticated as
+-- (session_user); row-level security lets pupils read, add and delete only their own answers,
+-- and teachers read those of the pupils of their own classes.
+BEGIN;
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'quelmar_eleve') THEN
+        CREATE ROLE quelmar_eleve NOLOGIN;
+    END IF;
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'quelmar_enseignant') THEN
+        CREATE ROLE quelmar_enseignant NOLOGIN;
+    END IF;
+END
+$$;
+
+CREATE SCHEMA IF NOT EXISTS quelmar;
+REVOKE ALL ON SCHEMA quelmar FROM PUBLIC;
+GRANT USAGE ON SCHEMA quelmar TO quelmar_eleve, quelmar_enseignant;
+
+-- A class: its name, its teacher's role and its pupils' roles. Written by the administrator only.
+CREATE TABLE IF NOT EXISTS quelmar.classes (
+    name text PRIMARY KEY,
+    teacher name NOT NULL,
+    pupils name[] NOT NULL DEFAULT '{}'
+);
+ALTER TABLE quelmar.classes ENABLE ROW LEVEL SECURITY;
+ALTER TABLE quelmar.classes FORCE ROW LEVEL SECURITY;
+
+-- Every answer of every pupil, as the program keeps it locally; the id is made by the program.
+CREATE TABLE IF NOT EXISTS quelmar.answers (
+    id uuid PRIMARY KEY,
+    pupil name NOT NULL DEFAULT session_user,
+    game uuid NOT NULL,
+    game_started bigint NOT NULL,          -- ms since 1970, UTC
+    game_length integer NOT NULL CHECK (game_length BETWEEN 1 AND 54),
+    at bigint NOT NULL,                    -- ms since 1970, UTC
+    edition text NOT NULL CHECK (edition IN ('1993-2011', 'today')),
+    kind text NOT NULL CHECK (kind IN ('full', 'practice', 'review', 'region')),
+    country smallint NOT NULL CHECK (country BETWEEN 1 AND 54),
+    outcome text NOT NULL CHECK (outcome IN ('right', 'wrong', 'passed', 'shown')),
+    think_ms integer NOT NULL CHECK (think_ms >= 0),
+    question text NOT NULL DEFAULT 'pays' CHECK (question IN ('pays', 'capitales', 'drapeaux')),
+    received timestamptz NOT NULL DEFAULT clock_timestamp()
+);
+-- A pupil's machine fetches by arrival; the summaries are kept by pupil, question, edition and
+-- country, and by game; a class's view between two dates reads by pupil and date.
+CREATE INDEX IF NOT EXISTS answers_by_arrival ON quelmar.answers (pupil, received);
+CREATE INDEX IF NOT EXISTS answers_by_country ON quelmar.answers (pupil, question, edition, country, at);
+CREATE INDEX IF NOT EXISTS answers_by_game ON quelmar.answers (pupil, game);
+CREATE INDEX IF NOT EXISTS answers_by_date ON quelmar.answers (pupil, at);
+ALTER TABLE quelmar.answers ENABLE ROW LEVEL SECURITY;
+
+-- What "Ma classe" reads, kept by the triggers below as answers come and go, so that it never
+-- reads a class's whole year of answers: for each pupil, kind of question, edition and country,
+-- the counts, the last answer, the last miss and the rights since it (the review box); and each
+-- game's kind, start and last answer.
+CREATE TABLE IF NOT EXISTS quelmar.summary (
+    pupil name NOT NULL,
+    question text NOT NULL,
+    edition text NOT NULL,
+    country smallint NOT NULL,
+    asked integer NOT NULL,
+    rights integer NOT NULL,
+    misses integer NOT NULL,
+    last_at bigint NOT NULL,
+    last_miss bigint,
+    streak integer NOT NULL,
+    PRIMARY KEY (pupil, question, edition, country)
+);
+ALTER TABLE quelmar.summary ENABLE ROW LEVEL SECURITY;
+CREATE TABLE IF NOT EXISTS quelmar.games (
+    pupil name NOT NULL,
+    game uuid NOT NULL,
+    question text NOT NULL,
+    edition text NOT NULL,
+    kind text NOT NULL,
+    started bigint NOT NULL,
+    last_at bigint NOT NULL,
+    PRIMARY KEY (pupil, game)
+);
+CREATE INDEX IF NOT EXISTS games_by_pupil ON quelmar.games (pupil, question, edition);
+ALTER TABLE quelmar.games ENABLE ROW LEVEL SECURITY;
+
+-- Once per statement, for the keys its rows touched: each summary row made again from that
+-- key's answers (an answer from a machine that was offline may come after later ones). The
+-- pupil's lock makes two machines' batches of one pupil take turns, so neither counts without
+-- the other's rows. Runs as the owner: nobody else writes the summaries.
+CREATE OR REPLACE FUNCTION quelmar.keep_summaries() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtext('quelmar.summary'), hashtext(p))
+        FROM (SELECT DISTINCT pupil::text AS p FROM changed ORDER BY 1) AS pupils;
+    DELETE FROM quelmar.summary s USING (SELECT DISTINCT pupil, question, edition, country FROM changed) k
+        WHERE s.pupil = k.pupil AND s.question = k.question AND s.edition = k.edition AND s.country = k.country;
+    INSERT INTO quelmar.summary (pupil, question, edition, country, asked, rights, misses, last_at, last_miss, streak)
+        SELECT k.pupil, k.question, k.edition, k.country, t.asked, t.rights, t.asked - t.rights, t.last_at, t.last_miss,
+               (SELECT count(*) FROM quelmar.answers a
+                WHERE a.pupil = k.pupil AND a.question = k.question AND a.edition = k.edition AND a.country = k.country
+                  AND a.at > coalesce(t.last_miss, -1) AND a.outcome = 'right')
+        FROM (SELECT DISTINCT pupil, question, edition, country FROM changed) k
+        CROSS JOIN LATERAL (
+            SELECT count(*) AS asked, count(*) FILTER (WHERE a.outcome = 'right') AS rights, max(a.at) AS last_at,
+                   max(a.at) FILTER (WHERE a.outcome <> 'right') AS last_miss
+            FROM quelmar.answers a
+            WHERE a.pupil = k.pupil AND a.question = k.question AND a.edition = k.edition AND a.country = k.country) t
+        WHERE t.asked > 0;
+    DELETE FROM quelmar.games g USING (SELECT DISTINCT pupil, game FROM changed) k WHERE g.pupil = k.pupil AND g.game = k.game;
+    INSERT INTO quelmar.games (pupil, game, question, edition, kind, started, last_at)
+        SELECT a.pupil, a.game, min(a.question), min(a.edition), min(a.kind), min(a.game_started), max(a.at)
+        FROM quelmar.answers a JOIN (SELECT DISTINCT pupil, game FROM changed) k ON a.pupil = k.pupil AND a.game = k.game
+        GROUP BY a.pupil, a.game;
+    RETURN NULL;
+END
+$$;
+REVOKE ALL ON FUNCTION quelmar.keep_summaries() FROM PUBLIC;
+DROP TRIGGER IF EXISTS summaries_added ON quelmar.answers;
+CREATE TRIGGER summaries_added AFTER INSERT ON quelmar.answers REFERENCING NEW TABLE AS changed
+    FOR EACH STATEMENT EXECUTE FUNCTION quelmar.keep_summaries();
+DROP TRIGGER IF EXISTS summaries_removed ON quelmar.answers;
+CREATE TRIGGER summaries_removed AFTER DELETE ON quelmar.answers REFERENCING OLD TABLE AS changed
+    FOR EACH STATEMENT EXECUTE FUNCTION quelmar.keep_summaries();
+
+-- The teacher's pupils, for the policies: runs as its owner so that it reads every class.
+CREATE OR REPLACE FUNCTION quelmar.my_pupils() RETURNS name[]
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT coalesce(array_agg(DISTINCT p), '{}') FROM quelmar.classes c, unnest(c.pupils) p
+    WHERE c.teacher = session_user
+$$;
+REVOKE ALL ON FUNCTION quelmar.my_pupils() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION quelmar.my_pupils() TO quelmar_enseignant;
+
+DROP POLICY IF EXISTS own_answers ON quelmar.answers;
+CREATE POLICY own_answers ON quelmar.answers TO quelmar_eleve
+    USING (pupil = session_user) WITH CHECK (pupil = session_user);
+DROP POLICY IF EXISTS class_answers ON quelmar.answers;
+CREATE POLICY class_answers ON quelmar.answers FOR SELECT TO quelmar_enseignant
+    USING (pupil = ANY (quelmar.my_pupils()));
+DROP POLICY IF EXISTS own_summary ON quelmar.summary;
+CREATE POLICY own_summary ON quelmar.summary FOR SELECT TO quelmar_eleve USING (pupil = session_user);
+DROP POLICY IF EXISTS class_summary ON quelmar.summary;
+CREATE POLICY class_summary ON quelmar.summary FOR SELECT TO quelmar_enseignant
+    USING (pupil = ANY (quelmar.my_pupils()));
+DROP POLICY IF EXISTS own_games ON quelmar.games;
+CREATE POLICY own_games ON quelmar.games FOR SELECT TO quelmar_eleve USING (pupil = session_user);
+DROP POLICY IF EXISTS class_games ON quelmar.games;
+CREATE POLICY class_games ON quelmar.games FOR SELECT TO quelmar_enseignant
+    USING (pupil = ANY (quelmar.my_pupils()));
+DROP POLICY IF EXISTS my_classes ON quelmar.classes;
+CREATE POLICY my_classes ON quelmar.classes FOR SELECT TO quelmar_enseignant
+    USING (teacher = session_user);
+
+-- Pupils add, read and delete their own answers (never change them); teachers only read; the
+-- summaries are only read, by both.
+REVOKE ALL ON quelmar.answers, quelmar.classes, quelmar.summary, quelmar.games FROM PUBLIC;
+GRANT SELECT, INSERT, DELETE ON quelmar.answers TO quelmar_eleve;
+GRANT SELECT ON quelmar.summary, quelmar.games TO quelmar_eleve;
+GRANT SELECT ON quelmar.answers, quelmar.classes, quelmar.summary, quelmar.games TO quelmar_enseignant;
+
+-- What the program asks to know whether "Ma classe" is shown.
+CREATE OR REPLACE FUNCTION quelmar.is_teacher() RETURNS boolean
+    LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp
+AS $$ SELECT pg_has_role(session_user, 'quelmar_enseignant', 'MEMBER') $$;
+GRANT EXECUTE ON FUNCTION quelmar.is_teacher() TO quelmar_eleve, quelmar_enseignant;
+
+COMMIT;
