@@ -97,7 +97,7 @@ QString ExploreCard::text() const
 
 void ExploreCard::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && country_)
+    if (event->type() == QEvent::LanguageChange && country_ && isVisible()) // a hidden card is filled when shown
         showCountry(country_, edition_);
     QWidget::changeEvent(event);
 }

@@ -19,10 +19,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     connect(review_, &QAction::triggered, this, &Learning::startReview);
     progress_ = new QAction(this);
     progress_->setObjectName(QStringLiteral("Progres1"));
-    retranslate();
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
-    class_ = new QAction(tr("Ma classe..."), this);
+    class_ = new QAction(this);
     class_->setObjectName(QStringLiteral("MaClasse1"));
+    retranslate();
     class_->setVisible(false);
     connect(class_, &QAction::triggered, this, &Learning::showClass);
 

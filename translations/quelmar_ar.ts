@@ -77,6 +77,141 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>connu d'aucun élève</source>
+        <translation>لا يعرفه أي تلميذ</translation>
+    </message>
+    <message>
+        <source>connu de moins d'un tiers des élèves</source>
+        <translation>يعرفه أقل من ثلث التلاميذ</translation>
+    </message>
+    <message>
+        <source>connu d'un à deux tiers des élèves</source>
+        <translation>يعرفه من ثلث إلى ثلثي التلاميذ</translation>
+    </message>
+    <message>
+        <source>connu de deux tiers des élèves ou plus</source>
+        <translation>يعرفه ثلثا التلاميذ أو أكثر</translation>
+    </message>
+    <message>
+        <source>Ma classe</source>
+        <translation>صفّي</translation>
+    </message>
+    <message>
+        <source>Seulement &amp;entre deux dates</source>
+        <translation>فقط &amp;بين تاريخين</translation>
+    </message>
+    <message>
+        <source>&amp;Classe :</source>
+        <translation>ال&amp;صف:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition :</source>
+        <translation>ال&amp;إصدار:</translation>
+    </message>
+    <message>
+        <source>&amp;Région :</source>
+        <translation>ال&amp;منطقة:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>الأ&amp;سئلة:</translation>
+    </message>
+    <message>
+        <source>D&amp;u :</source>
+        <translation>&amp;من:</translation>
+    </message>
+    <message>
+        <source>&amp;Au :</source>
+        <translation>إ&amp;لى:</translation>
+    </message>
+    <message>
+        <source>Carte de la classe</source>
+        <translation>خريطة الصف</translation>
+    </message>
+    <message>
+        <source>Élèves</source>
+        <translation>التلاميذ</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>الألعاب</translation>
+    </message>
+    <message>
+        <source>Dernière activité</source>
+        <translation>آخر نشاط</translation>
+    </message>
+    <message>
+        <source>Acquis</source>
+        <translation>مكتسب</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>قيد التعلم</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>Pays les plus manqués</source>
+        <translation>البلدان الأكثر إخفاقًا</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>&amp;تحديث</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>ت&amp;صدير...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Lecture des réponses de la classe...</source>
+        <translation>جارٍ قراءة إجابات الصف...</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas : %1</source>
+        <translation>خادم الصف لا يستجيب: %1</translation>
+    </message>
+    <message>
+        <source>Aucune classe ne vous est confiée sur le serveur.</source>
+        <translation>لا يوجد صف مسند إليك على الخادم.</translation>
+    </message>
+    <message>
+        <source>1 élève, lu en %1 ms</source>
+        <translation>تلميذ واحد، قُرئ في %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 élèves, lu en %2 ms</source>
+        <translation>%1 تلاميذ، قُرئ في %2 ms</translation>
+    </message>
+    <message>
+        <source>Exporter la classe</source>
+        <translation>تصدير الصف</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>صُدِّر إلى %1</translation>
+    </message>
+</context>
+<context>
     <name>EditionMenu</name>
     <message>
         <source>Afrique de 1993 à 2011 (53 pays)</source>
@@ -135,6 +270,10 @@
     <message>
         <source>Mes progrès...</source>
         <translation>تقدّمي...</translation>
+    </message>
+    <message>
+        <source>Ma classe...</source>
+        <translation>صفّي...</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,141 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>connu d'aucun élève</source>
+        <translation>known by no pupil</translation>
+    </message>
+    <message>
+        <source>connu de moins d'un tiers des élèves</source>
+        <translation>known by less than a third of the pupils</translation>
+    </message>
+    <message>
+        <source>connu d'un à deux tiers des élèves</source>
+        <translation>known by one to two thirds of the pupils</translation>
+    </message>
+    <message>
+        <source>connu de deux tiers des élèves ou plus</source>
+        <translation>known by two thirds of the pupils or more</translation>
+    </message>
+    <message>
+        <source>Ma classe</source>
+        <translation>My class</translation>
+    </message>
+    <message>
+        <source>Seulement &amp;entre deux dates</source>
+        <translation>Only &amp;between two dates</translation>
+    </message>
+    <message>
+        <source>&amp;Classe :</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition :</source>
+        <translation>E&amp;dition:</translation>
+    </message>
+    <message>
+        <source>&amp;Région :</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>D&amp;u :</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Au :</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Carte de la classe</source>
+        <translation>The class's map</translation>
+    </message>
+    <message>
+        <source>Élèves</source>
+        <translation>Pupils</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Dernière activité</source>
+        <translation>Last activity</translation>
+    </message>
+    <message>
+        <source>Acquis</source>
+        <translation>Learnt</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>To review</translation>
+    </message>
+    <message>
+        <source>Pays les plus manqués</source>
+        <translation>Countries most missed</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>Re&amp;fresh</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lecture des réponses de la classe...</source>
+        <translation>Reading the class's answers...</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas : %1</source>
+        <translation>The class server does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Aucune classe ne vous est confiée sur le serveur.</source>
+        <translation>No class is assigned to you on the server.</translation>
+    </message>
+    <message>
+        <source>1 élève, lu en %1 ms</source>
+        <translation>1 pupil, read in %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 élèves, lu en %2 ms</source>
+        <translation>%1 pupils, read in %2 ms</translation>
+    </message>
+    <message>
+        <source>Exporter la classe</source>
+        <translation>Export the class</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+</context>
+<context>
     <name>EditionMenu</name>
     <message>
         <source>Afrique de 1993 à 2011 (53 pays)</source>
@@ -135,6 +270,10 @@
     <message>
         <source>Mes progrès...</source>
         <translation>My progress...</translation>
+    </message>
+    <message>
+        <source>Ma classe...</source>
+        <translation>My class...</translation>
     </message>
 </context>
 <context>

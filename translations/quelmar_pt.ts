@@ -77,6 +77,141 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <source>connu d'aucun élève</source>
+        <translation>conhecido por nenhum aluno</translation>
+    </message>
+    <message>
+        <source>connu de moins d'un tiers des élèves</source>
+        <translation>conhecido por menos de um terço dos alunos</translation>
+    </message>
+    <message>
+        <source>connu d'un à deux tiers des élèves</source>
+        <translation>conhecido por um a dois terços dos alunos</translation>
+    </message>
+    <message>
+        <source>connu de deux tiers des élèves ou plus</source>
+        <translation>conhecido por dois terços dos alunos ou mais</translation>
+    </message>
+    <message>
+        <source>Ma classe</source>
+        <translation>A minha turma</translation>
+    </message>
+    <message>
+        <source>Seulement &amp;entre deux dates</source>
+        <translation>Apenas &amp;entre duas datas</translation>
+    </message>
+    <message>
+        <source>&amp;Classe :</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition :</source>
+        <translation>E&amp;dição:</translation>
+    </message>
+    <message>
+        <source>&amp;Région :</source>
+        <translation>&amp;Região:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Perguntas:</translation>
+    </message>
+    <message>
+        <source>D&amp;u :</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;Au :</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <source>Carte de la classe</source>
+        <translation>Mapa da turma</translation>
+    </message>
+    <message>
+        <source>Élèves</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Dernière activité</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>Acquis</source>
+        <translation>Aprendido</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>A rever</translation>
+    </message>
+    <message>
+        <source>Pays les plus manqués</source>
+        <translation>Países mais falhados</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lecture des réponses de la classe...</source>
+        <translation>A ler as respostas da turma...</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas : %1</source>
+        <translation>O servidor da turma não responde: %1</translation>
+    </message>
+    <message>
+        <source>Aucune classe ne vous est confiée sur le serveur.</source>
+        <translation>Nenhuma turma lhe está atribuída no servidor.</translation>
+    </message>
+    <message>
+        <source>1 élève, lu en %1 ms</source>
+        <translation>1 aluno, lido em %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 élèves, lu en %2 ms</source>
+        <translation>%1 alunos, lido em %2 ms</translation>
+    </message>
+    <message>
+        <source>Exporter la classe</source>
+        <translation>Exportar a turma</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>Folha de cálculo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
+</context>
+<context>
     <name>EditionMenu</name>
     <message>
         <source>Afrique de 1993 à 2011 (53 pays)</source>
@@ -135,6 +270,10 @@
     <message>
         <source>Mes progrès...</source>
         <translation>O meu progresso...</translation>
+    </message>
+    <message>
+        <source>Ma classe...</source>
+        <translation>A minha turma...</translation>
     </message>
 </context>
 <context>
