@@ -164,11 +164,11 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     auto *left = new QVBoxLayout;
     left->addWidget(map);
     left->addLayout(legendBox);
-    middle->addLayout(left);
+    middle->addLayout(left, 3);
     auto *right = new QVBoxLayout;
     right->addWidget(pupils, 3);
     right->addWidget(missed, 2);
-    middle->addLayout(right, 1);
+    middle->addLayout(right, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(status, 1);
     buttons->addWidget(refreshButton);
@@ -195,7 +195,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
         refresh();
     });
     connect(&link_, &record::ClassLink::viewReady, this, &ClassWindow::show);
-    resize(980, 640);
+    resize(1000, 660);
 }
 
 record::ClassFilter ClassWindow::filter() const
@@ -280,12 +280,14 @@ void ClassWindow::show(const record::ClassView &view)
     }
     pupils->setSortingEnabled(true);
     pupils->sortByColumn(0, Qt::AscendingOrder);
+    pupils->header()->resizeSections(QHeaderView::ResizeToContents);
     missed->clear();
     for (const auto &[country, count] : view.missed) {
         auto *item = new QTreeWidgetItem(missed);
         item->setText(0, QString::fromUtf8(quiz::country(country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         item->setData(1, Qt::DisplayRole, count);
     }
+    missed->header()->resizeSections(QHeaderView::ResizeToContents);
     exportButton->setEnabled(!view.classes.isEmpty());
     status->setText(view.classes.isEmpty() ? tr("Aucune classe ne vous est confiée sur le serveur.")
                                            : view.pupils.size() == 1 ? tr("1 élève, lu en %1 ms").arg(view.elapsedMs)
