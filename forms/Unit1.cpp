@@ -573,7 +573,29 @@ QStringList &TForm1::helpPlaces()
     return places;
 }
 
+// Another language's help is help/quelmar.<key>.txt beside wherever the French one is looked
+// for, or installed; the French help where that language has none.
 QString TForm1::helpFile()
+{
+    const QString french = frenchHelpFile();
+    const quiz::Language language = languages::current();
+    if (language == quiz::Language::French)
+        return french;
+    const std::string_view key = quiz::languageKey(language);
+    const QString name = QStringLiteral("help/quelmar.%1.txt").arg(QString::fromLatin1(key.data(), qsizetype(key.size())));
+    if (QFileInfo(QDir::current(), QStringLiteral("Quelmar.txt")).isFile() && QFileInfo(QDir::current(), name).isFile())
+        return name; // the current folder first, as a bare name
+    QStringList folders;
+    for (const QString &place : helpPlaces())
+        folders << QFileInfo(place).path();
+    folders << QStringLiteral("/usr/share/quelmar");
+    for (const QString &folder : folders)
+        if (const QFileInfo file(folder + QLatin1Char('/') + name); file.isFile())
+            return file.absoluteFilePath();
+    return french;
+}
+
+QString TForm1::frenchHelpFile()
 {
     const QString name = QStringLiteral("Quelmar.txt");
     if (QFileInfo(QDir::current(), name).isFile())

@@ -53,6 +53,9 @@ public:
     // The help to open: "Quelmar.txt" in the current folder, else the first of helpPlaces()
     // that exists, else nothing.
     static QString helpFile();
+    // In another language than French: help/quelmar.<key>.txt beside the current folder's
+    // Quelmar.txt, beside helpPlaces(), or in /usr/share/quelmar; else the French help.
+    static QString frenchHelpFile();
 
     TShape *dot(int n) const;
     TLabel *nameLabel(int n) const;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMap>
+#include <QTemporaryDir>
 
 using harness::Windows;
 using quiz::Edition;
@@ -175,6 +176,8 @@ private slots:
     void changeInEveryPhase();
     void nothingLeftInFrench_data();
     void nothingLeftInFrench();
+    void helpInTheLanguage_data();
+    void helpInTheLanguage();
 };
 
 void TestLanguageChoice::initTestCase()
@@ -455,6 +458,42 @@ void TestLanguageChoice::nothingLeftInFrench()
         if (french.value(it.key()) != it.value())
             changed << it.key() + QStringLiteral(": ") + french.value(it.key()) + QStringLiteral(" -> ") + it.value();
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void TestLanguageChoice::helpInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("French") << Language::French << QStringLiteral("Quelmar.txt");
+    QTest::newRow("English, which has its help") << Language::English << QStringLiteral("help/quelmar.en.txt");
+    QTest::newRow("Arabic, which has a folder in its help's place") << Language::Arabic << QStringLiteral("Quelmar.txt");
+    QTest::newRow("Portuguese, which has none") << Language::Portuguese << QStringLiteral("Quelmar.txt");
+}
+
+// F1 opens the help of the language shown, from the folder of the French one; the French one
+// where the language has none that is a file.
+void TestLanguageChoice::helpInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("help/quelmar.ar.txt")); // a folder, not a help
+    for (const QString name : {QStringLiteral("Quelmar.txt"), QStringLiteral("help/quelmar.en.txt")}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("aide\n");
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    harness::OpenRecorder opener;
+    {
+        Windows w;
+        languages::apply(language);
+        w.key(Qt::Key_F1);
+        QCOMPARE(opener.calls.size(), 1);
+        QCOMPARE(opener.calls.first().target, opened);
+    }
+    QDir::setCurrent(before);
 }
 
 QTEST_MAIN(TestLanguageChoice)
