@@ -4,6 +4,7 @@
 // the teacher (row-level security and all), with the plans PostgreSQL ran, and the sending of
 // 1,000 waiting answers.
 //   bench/bench_classserver          (skips, saying why, where PostgreSQL cannot be started)
+//   PLANS=1 bench/bench_classserver  the plans too, timed with the measuring on
 #include "classserver.h"
 #include "pgcluster.h"
 #include "record.h"
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
                     " think_ms, question)"
                     " SELECT gen_random_uuid(), 'eleve%1', md5('%1-' || (i / 53)::text)::uuid,"
                     " 1765000000000 + (i / 53)::bigint * 86400000, 53, 1765000000000 + (i / 53)::bigint * 86400000 + (i %% 53) * 20000,"
-                    " '1993-2011', 'full', 1 + (i * 7 + %2) %% 53, (ARRAY['right', 'right', 'right', 'wrong', 'passed'])[1 + (i * 13 + %2 * 5) %% 5],"
+                    " '1993-2011', 'full', 1 + (i * 7 + %2) %% 53, CASE (i * 13 + %2 * 5) %% 11 WHEN 0 THEN 'wrong' WHEN 1 THEN 'passed' ELSE 'right' END,"
                     " 1500, (ARRAY['pays', 'pays', 'pays', 'pays', 'pays', 'pays', 'capitales', 'capitales', 'capitales', 'drapeaux'])[1 + (i / 53) %% 10]"
                     " FROM generate_series(0, 19999) i;")
                     .arg(p, 2, 10, QLatin1Char('0'))
@@ -72,6 +73,14 @@ int main(int argc, char **argv)
     qputenv("PGPASSFILE", pass.fileName().toLocal8Bit());
     qputenv("PGSYSCONFDIR", work.path().toLocal8Bit());
 
+    // With PLANS=1, each statement once, and the plan PostgreSQL ran for it (auto_explain, which
+    // the teacher's role loads), as a notice on the standard error.
+    const bool plans = qEnvironmentVariableIntValue("PLANS") == 1;
+    if (plans)
+        pg.admin(QStringLiteral("ALTER ROLE prof SET session_preload_libraries = 'auto_explain';"
+                                "ALTER ROLE prof SET auto_explain.log_min_duration = 0;"
+                                "ALTER ROLE prof SET auto_explain.log_analyze = on;"
+                                "ALTER ROLE prof SET auto_explain.log_level = 'notice'"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench"));
         db.setConnectOptions(QStringLiteral("service=quelmar"));
@@ -79,24 +88,23 @@ int main(int argc, char **argv)
             std::printf("cannot connect: %s\n", qPrintable(db.lastError().text()));
             return 1;
         }
-        const auto measure = [&db](const char *what, record::ClassFilter filter) {
+        const auto measure = [&db, plans](const char *what, record::ClassFilter filter) {
             QList<qint64> times;
             record::ClassView view;
-            for (int run = 0; run < 11; ++run) {
+            std::fflush(stdout);
+            for (int run = 0; run < (plans ? 1 : 11); ++run) {
                 view = record::readClassView(db, filter);
                 times.append(view.elapsedMs);
             }
+            std::fflush(stderr);
             std::sort(times.begin(), times.end());
             std::printf("Ma classe, %s: median %lld ms (min %lld, max %lld); %d pupils, %lld known by the first%s%s\n", what,
-                        times[5], times[0], times[10], int(view.pupils.size()),
+                        times[times.size() / 2], times.first(), times.last(), int(view.pupils.size()),
                         view.pupils.isEmpty() ? 0LL : qlonglong(view.pupils[0].known), view.error.isEmpty() ? "" : "; error: ",
                         qPrintable(view.error));
-            filter.explain = true;
-            for (const QString &plan : record::readClassView(db, filter).plans)
-                std::printf("  plan:\n    %s\n", qPrintable(QString(plan).replace(QLatin1Char('\n'), QLatin1String("\n    "))));
         };
         record::ClassFilter filter;
-        filter.now = 1765000000000 + 400LL * 86400000;
+        filter.now = 1765000000000 + 378LL * 86400000; // the day after the last game
         measure("the whole map, where the countries are, 35 pupils, 700,000 answers", filter);
         filter.question = QStringLiteral("drapeaux");
         measure("the flags", filter);

@@ -194,7 +194,7 @@ void TForm1::setExploring(bool on)
     for (int n : game().boardCountries()) {
         followDot(n);
         if (!on)
-            dot(n)->setAccessibleDescription(outside_[std::size_t(n)] ? QStringLiteral("Hors de la région") : QString());
+            dot(n)->setAccessibleDescription(outside_[std::size_t(n)] ? tr("Hors de la région") : QString());
     }
     keys_->setOn(on || Clavier1->isChecked());
     keys_->follow(on || session_->phase() == quiz::Phase::Asking);
@@ -244,7 +244,7 @@ void TForm1::buildControls()
     question = new TLabel(this, QStringLiteral("question"), {5, 427}, QStringLiteral("Quelmar"),
                           fonts::sansSerif(16, true), colours::yellow, colours::blue);
     messageerreur = new TLabel(this, QStringLiteral("messageerreur"), {5, 355},
-                               QStringLiteral("Nombre d'erreurs : "), bold11, colours::purple);
+                               QString(), bold11, colours::purple);
     Nbrerreur = new TLabel(this, QStringLiteral("Nbrerreur"), {116, 355}, QStringLiteral("0"), bold11, colours::purple);
     Logo = new TImage(this, QStringLiteral("Logo"), {1, 1}, QImage());
     Logo->setCursor(Qt::PointingHandCursor);
@@ -252,12 +252,12 @@ void TForm1::buildControls()
                              palette().color(QPalette::WindowText), colours::yellow);
     Shape1 = new TShape(this, QStringLiteral("Shape1"), {218, 513}, Qt::white);
     Label1 = new TLabel(this, QStringLiteral("Label1"), {5, 515},
-                        QStringLiteral("Pour répondre, cliquer sur les points "), bold11, colours::blue);
-    Label2 = new TLabel(this, QStringLiteral("Label2"), {18, 409}, QStringLiteral(" bonne réponse "), bold11, colours::blue);
+                        QString(), bold11, colours::blue);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), {18, 409}, QString(), bold11, colours::blue);
     Shape3 = new TShape(this, QStringLiteral("Shape3"), {5, 407}, colours::lime);
     Shape4 = new TShape(this, QStringLiteral("Shape4"), {5, 393}, colours::red);
     Label3 = new TLabel(this, QStringLiteral("Label3"), {18, 395},
-                        QStringLiteral(" réponse donnée par l'ordinateur "), bold11, colours::blue);
+                        QString(), bold11, colours::blue);
 
     for (int n : {11, 2, 3, 16, 4, 8, 1, 5, 27, 23, 13, 29, 25, 37, 35, 20, 21, 26, 38, 30, 22, 9,
                   39, 7, 24, 31, 28, 6, 10, 12, 18, 36, 32, 34, 33, 19, 17, 14, 15})
@@ -268,7 +268,7 @@ void TForm1::buildControls()
     for (int n : {42, 40, 41})
         makeName(n);
     messagereussi = new TLabel(this, QStringLiteral("messagereussi"), {5, 375},
-                               QStringLiteral("Nombre de bonnes réponses : "), bold11, colours::purple);
+                               QString(), bold11, colours::purple);
     Nbrreussi = new TLabel(this, QStringLiteral("Nbrreussi"), {180, 375}, QStringLiteral("0"), bold11, colours::purple);
 
     for (int n = 43; n <= quiz::kMaxCountry; ++n)
@@ -280,24 +280,25 @@ void TForm1::buildControls()
                         bold11, palette().color(QPalette::WindowText), colours::aqua);
     Label4->setCursor(Qt::PointingHandCursor);
 
+    retranslateLabels();
+
     for (QWidget *hidden : std::initializer_list<QWidget *>{question, pays_a_voir, messageerreur, Nbrerreur,
                                                             messagereussi, Nbrreussi, Label1})
         hidden->hide();
 
     // The five buttons lie above everything else, in tab order.
     re_commencer = new TButton(this, QStringLiteral("re_commencer"), {5, 482, 88, 25}, QStringLiteral("&Commencer"));
-    boutonPasse = new TButton(this, QStringLiteral("boutonPasse"), {101, 482, 88, 25}, QStringLiteral("Je &passe"));
-    boutonVoir = new TButton(this, QStringLiteral("boutonVoir"), {5, 453, 66, 25}, QStringLiteral("&Voir ---->"));
-    BitBtn1 = new TButton(this, QStringLiteral("BitBtn1"), {196, 481, 75, 26}, QStringLiteral("&Fermer"));
-    Button1 = new TButton(this, QStringLiteral("Button1"), {42, 5, 75, 25}, QStringLiteral("À propos..."));
+    boutonPasse = new TButton(this, QStringLiteral("boutonPasse"), {101, 482, 88, 25}, QString());
+    boutonVoir = new TButton(this, QStringLiteral("boutonVoir"), {5, 453, 66, 25}, QString());
+    BitBtn1 = new TButton(this, QStringLiteral("BitBtn1"), {196, 481, 75, 26}, QString());
+    Button1 = new TButton(this, QStringLiteral("Button1"), {42, 5, 75, 25}, QString());
     boutonPasse->setFont(fonts::sansSerif(11));
     Button1->setFont(fonts::sansSerif(11));
     boutonPasse->QWidget::setEnabled(false);
     boutonVoir->QWidget::setEnabled(false);
-    for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1}) {
-        b->setShortcut({}); // access letters, alone or with Alt, are the window's job
+    retranslateButtons();
+    for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1})
         b->raise();
-    }
     setTabOrder(re_commencer, boutonPasse);
     setTabOrder(boutonPasse, boutonVoir);
     setTabOrder(boutonVoir, BitBtn1);
@@ -356,15 +357,41 @@ void TForm1::buildControls()
     // A game started from the menu (practice, review) ends exploring, as "Commencer" does.
     connect(session_.get(), &GameSession::gameStarted, this, [this] { Explorer1->setChecked(false); });
 
-    // For screen readers: the pictures, the legend's dots, the counters' captions.
-    Image1->setAccessibleName(QStringLiteral("Carte de l'Afrique"));
-    Logo->setAccessibleName(QStringLiteral("Logo de Quelmar (à propos)"));
-    Shape1->setAccessibleName(QStringLiteral("Point blanc"));
-    Shape3->setAccessibleName(QStringLiteral("Point vert"));
-    Shape4->setAccessibleName(QStringLiteral("Point rouge"));
+    retranslateNames();
+    showEditionControls();
+}
+
+// The window's own texts, in the language shown; the rules tell theirs (the question, the
+// start button, the game's number) themselves.
+void TForm1::retranslateLabels()
+{
+    messageerreur->setCaption(tr("Nombre d'erreurs : "));
+    Label1->setCaption(tr("Pour répondre, cliquer sur les points "));
+    Label2->setCaption(tr(" bonne réponse "));
+    Label3->setCaption(tr(" réponse donnée par l'ordinateur "));
+    messagereussi->setCaption(tr("Nombre de bonnes réponses : "));
+}
+
+void TForm1::retranslateButtons()
+{
+    boutonPasse->setText(tr("Je &passe"));
+    boutonVoir->setText(tr("&Voir ---->"));
+    BitBtn1->setText(tr("&Fermer"));
+    Button1->setText(tr("À propos..."));
+    for (TButton *b : {re_commencer, boutonPasse, boutonVoir, BitBtn1, Button1})
+        b->setShortcut({}); // access letters, alone or with Alt, are the window's job
+}
+
+// For screen readers: the pictures, the legend's dots, the counters' captions.
+void TForm1::retranslateNames()
+{
+    Image1->setAccessibleName(tr("Carte de l'Afrique"));
+    Logo->setAccessibleName(tr("Logo de Quelmar (à propos)"));
+    Shape1->setAccessibleName(tr("Point blanc"));
+    Shape3->setAccessibleName(tr("Point vert"));
+    Shape4->setAccessibleName(tr("Point rouge"));
     Nbrerreur->setAccessibleDescription(messageerreur->caption().trimmed());
     Nbrreussi->setAccessibleDescription(messagereussi->caption().trimmed());
-    showEditionControls();
 }
 
 // --- pictures ---------------------------------------------------------------
@@ -412,8 +439,17 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && built_)
-        session_->setLanguage(languages::current());
+    if (event->type() == QEvent::LanguageChange && built_) {
+        retranslateLabels();
+        retranslateButtons();
+        retranslateNames();
+        for (int n = 1; n <= quiz::kMaxCountry; ++n)
+            if (outside_[std::size_t(n)])
+                dot(n)->setAccessibleDescription(tr("Hors de la région"));
+        session_->setLanguage(languages::current()); // the names and the dots' names follow
+        for (int n = 1; n <= quiz::kMaxCountry; ++n)
+            nameDot(n);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -509,7 +545,7 @@ void TForm1::nameDot(int n)
     QRect extent;
     for (int m = 1; m <= quiz::kMaxCountry; ++m)
         extent |= QRect(DotNavigator::centreOf(dots_[std::size_t(m)]), QSize(1, 1));
-    QString name = QStringLiteral("Point, ") + Announcer::place(DotNavigator::centreOf(d), extent);
+    QString name = tr("Point, %1").arg(Announcer::place(DotNavigator::centreOf(d), extent));
     if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
         name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
         if (fill == colours::lime)
@@ -694,7 +730,7 @@ void TForm1::setDotInGame(int country, bool inGame)
     if (!d || outside_[std::size_t(country)] == !inGame)
         return;
     outside_[std::size_t(country)] = !inGame;
-    d->setAccessibleDescription(inGame ? QString() : QStringLiteral("Hors de la région"));
+    d->setAccessibleDescription(inGame ? QString() : tr("Hors de la région"));
     followDot(country);
 }
 

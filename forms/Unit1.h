@@ -128,6 +128,9 @@ protected:
 
 private:
     void buildControls();
+    void retranslateLabels();
+    void retranslateButtons();
+    void retranslateNames();
     void makeDot(int n);
     void makeName(int n);
     void enableButton(TButton *button, bool enabled);

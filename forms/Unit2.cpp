@@ -9,6 +9,7 @@
 #include "settings.h"
 #include "shell.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 
 #include <cstring>
@@ -40,7 +41,7 @@ QFont labelFont(bool underline)
 TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Auteur"));
+    setWindowTitle(tr("Auteur"));
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
     setFixedSize(369, 244);
     move(245, 146);
@@ -54,15 +55,15 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
                         QString::fromUtf8(settings::kAuthorCredit), labelFont(true), colours::lime, colours::navy);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setMouseTracking(true);
-    Label1 = new TLabel(this, QStringLiteral("Label1"), {111, 131}, QStringLiteral("Fond de carte :"),
+    Label1 = new TLabel(this, QStringLiteral("Label1"), {111, 131}, tr("Fond de carte :"),
                         labelFont(false), colours::aqua, colours::navy);
-    Label7 = new TLabel(this, QStringLiteral("Label7"), {97, 99}, QStringLiteral("Auteur :"),
+    Label7 = new TLabel(this, QStringLiteral("Label7"), {97, 99}, tr("Auteur :"),
                         labelFont(false), colours::aqua, colours::navy);
     Label8 = new TLabel(this, QStringLiteral("Label8"), {192, 131},
                         QString::fromUtf8(settings::kMapCredit), labelFont(true), colours::lime, colours::navy);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->setMouseTracking(true);
-    Button1 = new TButton(this, QStringLiteral("Button1"), {147, 202, 75, 25}, QStringLiteral("&Retour"));
+    Button1 = new TButton(this, QStringLiteral("Button1"), {147, 202, 75, 25}, tr("&Retour"));
     Button1->setFont(labelFont(false));
     Button1->setShortcut({}); // the window handles its access letter itself
 
@@ -87,6 +88,18 @@ TForm2::~TForm2()
 {
     if (Form2 == this)
         Form2 = nullptr;
+}
+
+void TForm2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && Button1) {
+        setWindowTitle(tr("Auteur"));
+        Label1->setCaption(tr("Fond de carte :"));
+        Label7->setCaption(tr("Auteur :"));
+        Button1->setText(tr("&Retour"));
+        Button1->setShortcut({});
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm2::showAbout()

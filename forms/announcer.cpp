@@ -45,10 +45,10 @@ QString Announcer::place(QPoint p, const QRect &extent)
     };
     const int col = third(p.x(), extent.left(), extent.width());
     const int row = third(p.y(), extent.top(), extent.height());
-    static const char *const names[3][3] = {{"nord-ouest", "nord", "nord-est"},
-                                            {"ouest", "centre", "est"},
-                                            {"sud-ouest", "sud", "sud-est"}};
-    return QString::fromUtf8(names[row][col]);
+    static const char *const names[3][3] = {{QT_TR_NOOP("nord-ouest"), QT_TR_NOOP("nord"), QT_TR_NOOP("nord-est")},
+                                            {QT_TR_NOOP("ouest"), QT_TR_NOOP("centre"), QT_TR_NOOP("est")},
+                                            {QT_TR_NOOP("sud-ouest"), QT_TR_NOOP("sud"), QT_TR_NOOP("sud-est")}};
+    return tr(names[row][col]);
 }
 
 // "le Niger ?" becomes "le Niger".
@@ -57,7 +57,7 @@ QString Announcer::spokenQuestion(int country) const
 {
     QString line = fromUtf8(game_.questionLine(country));
     if (game_.questionKind() == quiz::QuestionKind::Flags)
-        line += QStringLiteral(" Drapeau : ") + fromUtf8(quiz::flagDescription(country)) + QLatin1Char('.');
+        line += tr(" Drapeau : %1.").arg(fromUtf8(quiz::flagDescription(country)));
     return line;
 }
 
@@ -65,16 +65,23 @@ QString Announcer::spokenQuestion(int country) const
 QString Announcer::countryText(int country) const
 {
     QString text = game_.questionKind() == quiz::QuestionKind::Flags
-                       ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
+                       ? (game_.language() == quiz::Language::French
+                              ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
+                              : fromUtf8(quiz::caption(country, game_.edition(), game_.language())).replace(QLatin1Char('\r'), QLatin1Char(' ')))
                        : fromUtf8(game_.state().pays.at(std::size_t(country)));
     if (text.endsWith(QLatin1Char('?')))
         text.chop(1);
     return text.trimmed();
 }
 
+QString Announcer::over() const
+{
+    return QString::fromUtf8(quiz::phrases(game_.language()).over);
+}
+
 QString Announcer::counters() const
 {
-    return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
+    return tr("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
         .arg(game_.state().nbr_erreurs)
         .arg(game_.state().nbr_reussites);
 }
@@ -84,16 +91,15 @@ QString Announcer::score() const
     const quiz::State &s = game_.state();
     switch (game_.phase()) {
     case quiz::Phase::NotStarted:
-        return QStringLiteral("Pas de partie en cours.");
+        return tr("Pas de partie en cours.");
     case quiz::Phase::Asking:
         return spokenQuestion(s.ordre.at(std::size_t(s.rang))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Showing:
-        return QStringLiteral("Suivant : ") + countryText(s.ordre.at(std::size_t(s.rang))) + QStringLiteral(". ")
-               + counters();
+        return tr("Suivant : %1.").arg(countryText(s.ordre.at(std::size_t(s.rang)))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Finished:
         break;
     }
-    return fromUtf8(quiz::Quiz::kOver) + QLatin1Char(' ') + counters();
+    return over() + QLatin1Char(' ') + counters();
 }
 
 void Announcer::gameStarted()
@@ -113,17 +119,16 @@ void Announcer::answered(int country, quiz::Outcome outcome)
 {
     switch (outcome) {
     case quiz::Outcome::Right:
-        result_ = QStringLiteral("Bonne réponse.");
+        result_ = tr("Bonne réponse.");
         break;
     case quiz::Outcome::Wrong:
-        result_ = (quiz::Quiz::plural(country) ? QStringLiteral("Non : c'étaient ") : QStringLiteral("Non : c'était "))
-                  + countryText(country) + QLatin1Char('.');
+        result_ = (quiz::Quiz::plural(country) ? tr("Non : c'étaient %1.") : tr("Non : c'était %1.")).arg(countryText(country));
         break;
     case quiz::Outcome::Passed:
         result_.clear(); // the next question says enough
         break;
     case quiz::Outcome::Shown:
-        result_ = QStringLiteral("Voici ") + countryText(country) + QLatin1Char('.');
+        result_ = tr("Voici %1.").arg(countryText(country));
         break;
     }
     later();
@@ -151,7 +156,7 @@ void Announcer::later()
 
 void Announcer::menuOpened()
 {
-    notice_->say(QStringLiteral("Menu"));
+    notice_->say(tr("Menu"));
 }
 
 void Announcer::boardChanging()
@@ -170,12 +175,12 @@ void Announcer::flush()
         parts << result_;
     if (question_) {
         if (game_.phase() == quiz::Phase::Showing)
-            parts << QStringLiteral("Suivant : ") + countryText(question_) + QLatin1Char('.');
+            parts << tr("Suivant : %1.").arg(countryText(question_));
         else if (game_.phase() == quiz::Phase::Asking)
             parts << spokenQuestion(question_);
     }
     if (ended_)
-        parts << fromUtf8(quiz::Quiz::kOver) << counters();
+        parts << over() << counters();
     result_.clear();
     question_ = 0;
     ended_ = false;

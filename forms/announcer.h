@@ -50,6 +50,7 @@ public slots:
 private:
     void later();
     void flush();
+    QString over() const; // the line of a game over, in its language
     QString counters() const;
     QString countryText(int country) const;
     QString spokenQuestion(int country) const;

@@ -71,7 +71,6 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     : QWidget(nullptr, Qt::Window), link_(link), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ClassWindow"));
-    setWindowTitle(tr("Ma classe"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     classBox = new QComboBox(this);
@@ -87,12 +86,12 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     regionBox = new QComboBox(this);
     regionBox->setObjectName(QStringLiteral("region"));
     for (quiz::Region r : quiz::kRegions)
-        regionBox->addItem(RegionMenu::name(r), int(r));
+        regionBox->addItem(QString(), int(r));
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("kind"));
     for (quiz::QuestionKind k : quiz::kQuestionKinds)
-        kindBox->addItem(QuestionMenu::name(k), int(k));
-    datesBox = new QCheckBox(tr("Seulement &entre deux dates"), this);
+        kindBox->addItem(QString(), int(k));
+    datesBox = new QCheckBox(this);
     datesBox->setObjectName(QStringLiteral("dates"));
     fromEdit = new QDateEdit(QDate::currentDate().addMonths(-12), this);
     fromEdit->setObjectName(QStringLiteral("from"));
@@ -105,57 +104,47 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     }
 
     auto *filters = new QGridLayout;
-    const std::pair<QString, QWidget *> fields[] = {{tr("&Classe :"), classBox},    {tr("É&dition :"), editionBox},
-                                                    {tr("&Région :"), regionBox},   {tr("&Questions :"), kindBox},
-                                                    {tr("D&u :"), fromEdit},        {tr("&Au :"), toEdit}};
-    int i = 0;
-    for (const auto &[text, field] : fields) {
-        auto *label = new QLabel(text, this);
-        label->setBuddy(field);
-        // A screen reader names each field by its label, without the mnemonic's mark.
-        field->setAccessibleName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
-        filters->addWidget(label, i / 3, (i % 3) * 2);
-        filters->addWidget(field, i / 3, (i % 3) * 2 + 1);
-        ++i;
+    const std::array<QWidget *, 6> fields{classBox, editionBox, regionBox, kindBox, fromEdit, toEdit};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fieldLabels_[i] = new QLabel(this);
+        fieldLabels_[i]->setBuddy(fields[i]);
+        filters->addWidget(fieldLabels_[i], int(i / 3), int(i % 3) * 2);
+        filters->addWidget(fields[i], int(i / 3), int(i % 3) * 2 + 1);
     }
     filters->addWidget(datesBox, 2, 2, 1, 4); // under the dates it turns on
 
     map = new progress::ProgressMap(this);
-    map->setAccessibleName(tr("Carte de la classe"));
     auto *legendBox = new QVBoxLayout;
     for (int l = 0; l < 4; ++l) {
         auto *row = new QHBoxLayout;
         auto *swatch = new QLabel(this);
         swatch->setFixedSize(14, 14);
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black").arg(progress::levelColour(record::Level(l)).name()));
-        swatch->setAccessibleName(legend(l));
+        swatches_[std::size_t(l)] = swatch;
+        legendLabels_[std::size_t(l)] = new QLabel(this);
         row->addWidget(swatch);
-        row->addWidget(new QLabel(legend(l), this), 1);
+        row->addWidget(legendLabels_[std::size_t(l)], 1);
         legendBox->addLayout(row);
     }
 
     pupils = new QTreeWidget(this);
     pupils->setObjectName(QStringLiteral("pupils"));
-    pupils->setAccessibleName(tr("Élèves"));
     pupils->setRootIsDecorated(false);
-    pupils->setHeaderLabels({tr("Élève"), tr("Parties"), tr("Dernière activité"), tr("Acquis"), tr("En cours"), tr("À revoir")});
     pupils->setSortingEnabled(true);
     missed = new QTreeWidget(this);
     missed->setObjectName(QStringLiteral("missed"));
-    missed->setAccessibleName(tr("Pays les plus manqués"));
     missed->setRootIsDecorated(false);
-    missed->setHeaderLabels({tr("Pays les plus manqués"), tr("Erreurs")});
 
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
     status->setTextFormat(Qt::PlainText);
-    refreshButton = new QPushButton(tr("Ac&tualiser"), this);
+    refreshButton = new QPushButton(this);
     refreshButton->setObjectName(QStringLiteral("refresh"));
-    exportButton = new QPushButton(tr("E&xporter..."), this);
+    exportButton = new QPushButton(this);
     exportButton->setObjectName(QStringLiteral("export"));
     exportButton->setEnabled(false);
-    closeButton = new QPushButton(tr("&Fermer"), this);
+    closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("close"));
     for (QPushButton *b : {refreshButton, exportButton, closeButton})
         b->setAutoDefault(true);
@@ -164,11 +153,11 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     auto *left = new QVBoxLayout;
     left->addWidget(map);
     left->addLayout(legendBox);
-    middle->addLayout(left);
+    middle->addLayout(left, 3);
     auto *right = new QVBoxLayout;
     right->addWidget(pupils, 3);
     right->addWidget(missed, 2);
-    middle->addLayout(right, 1);
+    middle->addLayout(right, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(status, 1);
     buttons->addWidget(refreshButton);
@@ -195,7 +184,46 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
         refresh();
     });
     connect(&link_, &record::ClassLink::viewReady, this, &ClassWindow::show);
-    resize(980, 640);
+    retranslate();
+    resize(1000, 660);
+}
+
+// Every text the window says, again in the language now applied.
+void ClassWindow::retranslate()
+{
+    setWindowTitle(tr("Ma classe"));
+    const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"), tr("D&u :"), tr("&Au :")};
+    for (std::size_t i = 0; i < fieldLabels_.size(); ++i) {
+        fieldLabels_[i]->setText(fields[i]);
+        // A screen reader names each field by its label, without the mnemonic's mark.
+        fieldLabels_[i]->buddy()->setAccessibleName(QString(fields[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
+    }
+    for (quiz::Region r : quiz::kRegions)
+        regionBox->setItemText(regionBox->findData(int(r)), RegionMenu::name(r));
+    for (quiz::QuestionKind k : quiz::kQuestionKinds)
+        kindBox->setItemText(kindBox->findData(int(k)), QuestionMenu::name(k));
+    datesBox->setText(tr("Seulement &entre deux dates"));
+    map->setAccessibleName(tr("Carte de la classe"));
+    for (std::size_t l = 0; l < legendLabels_.size(); ++l) {
+        legendLabels_[l]->setText(legend(int(l)));
+        swatches_[l]->setAccessibleName(legend(int(l)));
+    }
+    pupils->setAccessibleName(tr("Élèves"));
+    pupils->setHeaderLabels({tr("Élève"), tr("Parties"), tr("Dernière activité"), tr("Acquis"), tr("En cours"), tr("À revoir")});
+    missed->setAccessibleName(tr("Pays les plus manqués"));
+    missed->setHeaderLabels({tr("Pays les plus manqués"), tr("Erreurs")});
+    refreshButton->setText(tr("Ac&tualiser"));
+    exportButton->setText(tr("E&xporter..."));
+    closeButton->setText(tr("&Fermer"));
+    if (!view_.classes.isEmpty())
+        show(view_);
+}
+
+void ClassWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 record::ClassFilter ClassWindow::filter() const
@@ -280,12 +308,14 @@ void ClassWindow::show(const record::ClassView &view)
     }
     pupils->setSortingEnabled(true);
     pupils->sortByColumn(0, Qt::AscendingOrder);
+    pupils->header()->resizeSections(QHeaderView::ResizeToContents);
     missed->clear();
     for (const auto &[country, count] : view.missed) {
         auto *item = new QTreeWidgetItem(missed);
         item->setText(0, QString::fromUtf8(quiz::country(country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         item->setData(1, Qt::DisplayRole, count);
     }
+    missed->header()->resizeSections(QHeaderView::ResizeToContents);
     exportButton->setEnabled(!view.classes.isEmpty());
     status->setText(view.classes.isEmpty() ? tr("Aucune classe ne vous est confiée sur le serveur.")
                                            : view.pupils.size() == 1 ? tr("1 élève, lu en %1 ms").arg(view.elapsedMs)

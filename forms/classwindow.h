@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class GameSession;
 class QCheckBox;
 class QComboBox;
@@ -47,9 +49,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     record::ClassFilter filter() const;
+    void retranslate();
+
+    std::array<QLabel *, 6> fieldLabels_{};
+    std::array<QLabel *, 4> legendLabels_{}, swatches_{};
 
     record::ClassLink &link_;
     GameSession &session_;

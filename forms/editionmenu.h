@@ -16,6 +16,9 @@ public:
 
     QAction *entry(quiz::Edition edition) const { return entries_[std::size_t(edition)]; }
     void showChoice(quiz::Edition edition);
+    void retranslate();
+    // The edition's name as the menu gives it: "Afrique de 1993 à 2011 (53 pays)".
+    static QString name(quiz::Edition edition);
 
 signals:
     void chosen(quiz::Edition edition);

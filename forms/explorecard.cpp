@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explorecard.h"
 
+#include "languages.h"
+
 #include "capitals.h"
 #include "flagpicture.h"
 #include "flags.h"
 #include "regionmenu.h"
 #include "screenplace.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -26,7 +29,7 @@ ExploreCard::ExploreCard(QWidget *owner)
     : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), owner_(owner)
 {
     setObjectName(QStringLiteral("ExploreCard"));
-    setWindowTitle(QStringLiteral("Explorer la carte"));
+    setWindowTitle(tr("Explorer la carte"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *box = new QVBoxLayout(this);
@@ -55,22 +58,24 @@ ExploreCard::ExploreCard(QWidget *owner)
 void ExploreCard::showCountry(int country, quiz::Edition edition)
 {
     country_ = country;
-    const QString title = QString::fromUtf8(quiz::country(country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    edition_ = edition;
+    const quiz::Language language = languages::current();
+    const QString title = fromUtf8(quiz::caption(country, edition, language)).replace(QLatin1Char('\r'), QLatin1Char(' '));
     name->setText(title);
-    QString seat = QStringLiteral("Capitale : ") + fromUtf8(quiz::capitalName(country, edition));
+    QString seat = tr("Capitale : %1").arg(fromUtf8(quiz::capitalName(country, edition, language)));
     if (country == 9)
-        seat += QStringLiteral(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
+        seat += tr(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
     capital->setText(seat);
     // The flag only where its drawing is installed; the card says so otherwise.
     if (flags::available()) {
         flag->setPixmap(QPixmap::fromImage(flags::picture(country, FlagPicture::kFlagSize, devicePixelRatioF())));
-        flag->setAccessibleName(QStringLiteral("Drapeau"));
+        flag->setAccessibleName(tr("Drapeau"));
         flag->setAccessibleDescription(fromUtf8(quiz::flagDescription(country)));
         flag->show();
     } else {
         flag->hide();
     }
-    region->setText(QStringLiteral("Région : ") + RegionMenu::name(quiz::regionOf(country)));
+    region->setText(tr("Région : %1").arg(RegionMenu::name(quiz::regionOf(country))));
     setWindowTitle(title);
     adjustSize();
     if (!isVisible()) {
@@ -86,8 +91,15 @@ QString ExploreCard::text() const
 {
     QStringList parts{name->text(), capital->text(), region->text()};
     if (!flag->isHidden())
-        parts.insert(2, QStringLiteral("drapeau : ") + flag->accessibleDescription());
+        parts.insert(2, tr("drapeau : %1").arg(flag->accessibleDescription()));
     return parts.join(QStringLiteral(". "));
+}
+
+void ExploreCard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && country_ && isVisible()) // a hidden card is filled when shown
+        showCountry(country_, edition_);
+    QWidget::changeEvent(event);
 }
 
 // Right of the main window where the screen has room, else left of it, else over its corner.

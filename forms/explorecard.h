@@ -23,9 +23,13 @@ public:
 
     QLabel *name = nullptr, *capital = nullptr, *flag = nullptr, *region = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void placeBeside();
 
     QWidget *owner_;
     int country_ = 0;
+    quiz::Edition edition_ = quiz::Edition::Africa1993;
 };

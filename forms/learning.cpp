@@ -13,15 +13,16 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     : session_(session), record_(file), owner_(owner)
 {
     setObjectName(QStringLiteral("Learning"));
-    review_ = new QAction(QStringLiteral("Réviser (0 pays)"), this);
+    review_ = new QAction(this);
     review_->setObjectName(QStringLiteral("Reviser1"));
     review_->setEnabled(false);
     connect(review_, &QAction::triggered, this, &Learning::startReview);
-    progress_ = new QAction(QStringLiteral("Mes progrès..."), this);
+    progress_ = new QAction(this);
     progress_->setObjectName(QStringLiteral("Progres1"));
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
-    class_ = new QAction(tr("Ma classe..."), this);
+    class_ = new QAction(this);
     class_->setObjectName(QStringLiteral("MaClasse1"));
+    retranslate();
     class_->setVisible(false);
     connect(class_, &QAction::triggered, this, &Learning::showClass);
 
@@ -87,8 +88,16 @@ record::Record &Learning::record()
 void Learning::refreshReview()
 {
     const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
-    review_->setText(QStringLiteral("Réviser (%1 pays)").arg(due.size()));
+    dueCount_ = int(due.size());
+    retranslate();
     review_->setEnabled(!due.empty());
+}
+
+void Learning::retranslate()
+{
+    review_->setText(tr("Réviser (%n pays)", nullptr, dueCount_));
+    progress_->setText(tr("Mes progrès..."));
+    class_->setText(tr("Ma classe..."));
 }
 
 void Learning::startReview()

@@ -30,6 +30,8 @@ public:
 
     QAction *reviewAction() const { return review_; }
     QAction *progressAction() const { return progress_; }
+    // The entries' texts again, in the language now shown.
+    void retranslate();
     // "Ma classe...": shown only once the class server says the login is a teacher's.
     QAction *classAction() const { return class_; }
     void showClass();
@@ -65,6 +67,7 @@ private:
     record::Record &record_;
     QWidget *owner_;
     QAction *review_ = nullptr;
+    int dueCount_ = 0; // as the review's entry last counted them
     QAction *progress_ = nullptr;
     std::unique_ptr<ProgressWindow> window_;
     // The link stops before the record it reads goes; the class window, which reads the link, before it.

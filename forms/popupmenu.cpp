@@ -13,12 +13,14 @@
 #include "regionmenu.h"
 
 #include <QAction>
+#include <QEvent>
 
-PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) : QMenu(window), session_(session)
+PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning)
+    : QMenu(window), session_(session), learning_(learning)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
     setToolTipsVisible(true); // an entry that cannot be chosen says why
-    Aide1 = new QAction(QStringLiteral("Aide"), window);
+    Aide1 = new QAction(window);
     Aide1->setObjectName(QStringLiteral("Aide1"));
     Aide1->setShortcut(QKeySequence(Qt::Key_F1));
     Aide1->setShortcutContext(Qt::WindowShortcut);
@@ -28,13 +30,13 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     // Beyond the design: practice, review and the keyboard; then the editions and the regions;
     // then the progress, each group between separators.
     addSeparator();
-    Rejouer1 = addAction(QStringLiteral("Rejouer les pays manqués"));
+    Rejouer1 = addAction(QString());
     Rejouer1->setObjectName(QStringLiteral("Rejouer1"));
     Rejouer1->setEnabled(false);
     connect(Rejouer1, &QAction::triggered, &session, &GameSession::practise);
     addAction(learning.reviewAction());
     connect(this, &QMenu::aboutToShow, &learning, &Learning::refreshReview);
-    Clavier1 = addAction(QStringLiteral("Répondre au clavier"));
+    Clavier1 = addAction(QString());
     Clavier1->setObjectName(QStringLiteral("Clavier1"));
     Clavier1->setCheckable(true);
     Clavier1->setChecked(choices::keyboardAnswers());
@@ -61,7 +63,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
         choices::setLanguage(language); // a file that cannot be written loses only the remembering
         languages::apply(language.value_or(languages::desktop()));
     });
-    Explorer1 = addAction(QStringLiteral("Explorer la carte"));
+    Explorer1 = addAction(QString());
     Explorer1->setObjectName(QStringLiteral("Explorer1"));
     Explorer1->setCheckable(true);
     // Whether the flags are installed is asked when the menu opens, never at start-up.
@@ -79,17 +81,37 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning) 
     addSeparator();
     addAction(learning.progressAction());
     addAction(learning.classAction()); // shown for a teacher only
-    Imprimer1 = addAction(QStringLiteral("Imprimer..."));
+    Imprimer1 = addAction(QString());
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
     connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] { PrintWindow::showFor(window, session, learning); });
 
     // Beyond the design: a screen reader's way to hear the question and the score again, last.
-    Score1 = new QAction(QStringLiteral("Dire la question et le score"), window);
+    Score1 = new QAction(window);
     Score1->setObjectName(QStringLiteral("Score1"));
     Score1->setShortcut(QKeySequence(Qt::Key_F2));
     Score1->setShortcutContext(Qt::WindowShortcut);
     addAction(Score1);
     window->addAction(Score1); // F2 works whichever control has the focus
+    retranslate();
+}
+
+void PopupMenu::retranslate()
+{
+    Aide1->setText(tr("Aide"));
+    Rejouer1->setText(tr("Rejouer les pays manqués"));
+    Clavier1->setText(tr("Répondre au clavier"));
+    Explorer1->setText(tr("Explorer la carte"));
+    Imprimer1->setText(tr("Imprimer..."));
+    Score1->setText(tr("Dire la question et le score"));
+    editions->retranslate();
+    learning_.retranslate();
+}
+
+void PopupMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMenu::changeEvent(event);
 }
 
 void PopupMenu::showChoices()

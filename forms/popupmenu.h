@@ -35,8 +35,13 @@ public:
 signals:
     void keyboardAnswersChosen(bool on);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showChoices();
+    void retranslate();
 
     GameSession &session_;
+    Learning &learning_;
 };

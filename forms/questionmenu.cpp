@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 
 namespace {
 
@@ -12,14 +13,14 @@ struct Entry {
 };
 
 constexpr std::array<Entry, quiz::kQuestionKinds.size()> kEntries{{
-    {"Les pays", "Lespays1"},
-    {"Les capitales", "Lescapitales1"},
-    {"Les drapeaux", "Lesdrapeaux1"},
+    {QT_TRANSLATE_NOOP("QuestionMenu", "Les pays"), "Lespays1"},
+    {QT_TRANSLATE_NOOP("QuestionMenu", "Les capitales"), "Lescapitales1"},
+    {QT_TRANSLATE_NOOP("QuestionMenu", "Les drapeaux"), "Lesdrapeaux1"},
 }};
 
 } // namespace
 
-QuestionMenu::QuestionMenu(QWidget *parent) : QMenu(QStringLiteral("Questions"), parent)
+QuestionMenu::QuestionMenu(QWidget *parent) : QMenu(tr("Questions"), parent)
 {
     setObjectName(QStringLiteral("Questions1"));
     auto *group = new QActionGroup(this);
@@ -36,7 +37,17 @@ QuestionMenu::QuestionMenu(QWidget *parent) : QMenu(QStringLiteral("Questions"),
 
 QString QuestionMenu::name(quiz::QuestionKind kind)
 {
-    return QString::fromUtf8(kEntries[std::size_t(kind)].name);
+    return tr(kEntries[std::size_t(kind)].name);
+}
+
+void QuestionMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTitle(tr("Questions"));
+        for (quiz::QuestionKind kind : quiz::kQuestionKinds)
+            entry(kind)->setText(name(kind));
+    }
+    QMenu::changeEvent(event);
 }
 
 void QuestionMenu::showChoice(quiz::QuestionKind kind)

@@ -24,6 +24,9 @@ public:
 signals:
     void chosen(quiz::QuestionKind kind);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::array<QAction *, quiz::kQuestionKinds.size()> entries_{};
 };

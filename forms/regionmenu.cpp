@@ -2,6 +2,7 @@
 #include "regionmenu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QActionGroup>
 
 namespace {
@@ -12,17 +13,17 @@ struct Entry {
 };
 
 constexpr std::array<Entry, quiz::kRegions.size()> kEntries{{
-    {"Toute l'Afrique", "ToutelAfrique1"},
-    {"Afrique du Nord", "AfriqueduNord1"},
-    {"Afrique de l'Ouest", "AfriquedelOuest1"},
-    {"Afrique centrale", "Afriquecentrale1"},
-    {"Afrique de l'Est", "AfriquedelEst1"},
-    {"Afrique australe", "Afriqueaustrale1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Toute l'Afrique"), "ToutelAfrique1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Afrique du Nord"), "AfriqueduNord1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Afrique de l'Ouest"), "AfriquedelOuest1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Afrique centrale"), "Afriquecentrale1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Afrique de l'Est"), "AfriquedelEst1"},
+    {QT_TRANSLATE_NOOP("RegionMenu", "Afrique australe"), "Afriqueaustrale1"},
 }};
 
 } // namespace
 
-RegionMenu::RegionMenu(QWidget *parent) : QMenu(QStringLiteral("Région"), parent)
+RegionMenu::RegionMenu(QWidget *parent) : QMenu(tr("Région"), parent)
 {
     setObjectName(QStringLiteral("Region1"));
     auto *group = new QActionGroup(this);
@@ -39,12 +40,23 @@ RegionMenu::RegionMenu(QWidget *parent) : QMenu(QStringLiteral("Région"), paren
 
 QString RegionMenu::name(quiz::Region region)
 {
-    return QString::fromUtf8(kEntries[std::size_t(region)].name);
+    return tr(kEntries[std::size_t(region)].name);
+}
+
+void RegionMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTitle(tr("Région"));
+        showChoice(edition_, region_);
+    }
+    QMenu::changeEvent(event);
 }
 
 void RegionMenu::showChoice(quiz::Edition edition, quiz::Region region)
 {
+    edition_ = edition;
+    region_ = region;
     for (quiz::Region r : quiz::kRegions)
-        entry(r)->setText(QStringLiteral("%1 (%2 pays)").arg(name(r)).arg(quiz::regionCountries(r, edition).size()));
+        entry(r)->setText(tr("%1 (%2 pays)").arg(name(r)).arg(quiz::regionCountries(r, edition).size()));
     entry(region)->setChecked(true);
 }

@@ -26,6 +26,11 @@ public:
 signals:
     void chosen(quiz::Region region);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::array<QAction *, quiz::kRegions.size()> entries_{};
+    quiz::Edition edition_ = quiz::Edition::Africa1993; // as last shown
+    quiz::Region region_ = quiz::Region::All;
 };

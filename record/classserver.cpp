@@ -143,19 +143,8 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     const QString pupilList = arrayLiteral(pupils), countryList = QLatin1Char('{') + countries.join(QLatin1Char(',')) + QLatin1Char('}');
     const bool dated = filter.from > 0 || filter.to > 0;
     const qint64 from = filter.from, to = filter.to > 0 ? filter.to : std::numeric_limits<qint64>::max();
-    // Every statement's values are bound; a benchmark may ask for the plans the server ran.
+    // Every statement's values are bound.
     const auto run = [&](const QString &sql, const QVariantList &values) {
-        if (filter.explain) {
-            QSqlQuery plan(db);
-            plan.prepare(QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF) ") + sql);
-            for (const QVariant &v : values)
-                plan.addBindValue(v);
-            QStringList lines;
-            if (plan.exec())
-                while (plan.next())
-                    lines << plan.value(0).toString();
-            view.plans << lines.join(QLatin1Char('\n'));
-        }
         q.prepare(sql);
         for (const QVariant &v : values)
             q.addBindValue(v);
@@ -166,10 +155,11 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     std::map<QString, PupilRow> rows;
     for (const QString &p : pupils)
         rows[p].role = p;
-    const bool read = dated ? run(QStringLiteral("SELECT pupil::text, count(DISTINCT game), max(at) FROM quelmar.answers"
-                                                 " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ?"
-                                                 " AND question = ? GROUP BY pupil"),
-                                  {pupilList, from, to, edition, filter.question})
+    // Between two dates, the games played across them (a game lasts minutes, the bounds are days).
+    const bool read = dated ? run(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
+                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ?"
+                                                 " AND last_at >= ? AND started < ? GROUP BY pupil"),
+                                  {pupilList, filter.question, edition, from, to})
                             : run(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
                                                  " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? GROUP BY pupil"),
                                   {pupilList, filter.question, edition});
@@ -187,14 +177,13 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     // last miss, at most the last.
     const bool boxes =
         dated ? run(QStringLiteral(
-                        "WITH g AS (SELECT pupil, country, count(*) FILTER (WHERE outcome <> 'right') AS missed,"
-                        " max(at) FILTER (WHERE outcome <> 'right') AS miss, max(at) AS last FROM quelmar.answers"
-                        " WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ?"
-                        " AND country = ANY (?::smallint[]) GROUP BY pupil, country)"
-                        " SELECT g.pupil::text, g.country, g.missed, g.last, (SELECT count(*) FROM quelmar.answers a"
-                        " WHERE a.pupil = g.pupil AND a.question = ? AND a.edition = ? AND a.country = g.country"
-                        " AND a.at > greatest(coalesce(g.miss, -1), ? - 1) AND a.at <= g.last) FROM g"),
-                    {pupilList, from, to, edition, filter.question, countryList, filter.question, edition, from})
+                        "SELECT pupil::text, country, count(*) FILTER (WHERE outcome <> 'right'), max(at),"
+                        " count(*) FILTER (WHERE outcome = 'right' AND at > coalesce(miss, -1))"
+                        " FROM (SELECT pupil, country, outcome, at,"
+                        "  max(at) FILTER (WHERE outcome <> 'right') OVER (PARTITION BY pupil, country) AS miss"
+                        "  FROM quelmar.answers WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ?"
+                        "  AND country = ANY (?::smallint[])) AS a GROUP BY pupil, country"),
+                    {pupilList, from, to, edition, filter.question, countryList})
               : run(QStringLiteral("SELECT pupil::text, country, misses, last_at, streak FROM quelmar.summary"
                                    " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? AND country = ANY (?::smallint[])"),
                     {pupilList, filter.question, edition, countryList});

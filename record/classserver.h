@@ -38,7 +38,6 @@ struct ClassFilter {
     QString question = QStringLiteral("pays");
     qint64 from = 0, to = 0;
     qint64 now = 0;
-    bool explain = false; // the plans of the statements, in ClassView::plans (benchmarks)
 };
 
 struct PupilRow {
@@ -58,7 +57,6 @@ struct ClassView {
     QList<QPair<int, int>> missed;
     QString error;
     qint64 elapsedMs = 0;
-    QStringList plans;
 };
 
 // The teacher's queries, on a connection of the caller's (the worker's, or a benchmark's).

@@ -263,6 +263,15 @@ void TestClassWindow::byKeyboardAndScreenReader()
     QTRY_VERIFY_WITH_TIMEOUT(w->status->text().contains(QLatin1String(" ms")), 10000);
     QCOMPARE(w->pupils->topLevelItemCount(), pupils);
 
+    // A change of language says everything again and keeps what was chosen and shown.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w, &change);
+    QCOMPARE(w->kindBox->currentData().toInt(), int(quiz::QuestionKind::Countries));
+    QCOMPARE(w->kindBox->currentText(), QStringLiteral("Les pays"));
+    QVERIFY(w->datesBox->isChecked());
+    QCOMPARE(w->pupils->topLevelItemCount(), pupils);
+    QCOMPARE(w->pupils->headerItem()->text(0), QStringLiteral("Élève"));
+
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
 }

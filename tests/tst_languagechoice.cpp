@@ -5,11 +5,15 @@
 #include "choices.h"
 #include "harness.h"
 #include "languagemenu.h"
+#include "learning.h"
 #include "languages.h"
 #include "warnings.h"
 
+#include <QAccessible>
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QMap>
 
 using harness::Windows;
 using quiz::Edition;
@@ -85,6 +89,75 @@ void expectNames(Windows &w, Language language)
     }
 }
 
+// Every text the windows, the menu and the accessible tree show, each under a key of its own.
+void collectMenu(const QString &path, QMenu *menu, QMap<QString, QString> &texts)
+{
+    texts[path + QStringLiteral(":title")] = menu->title();
+    const QList<QAction *> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *a = actions[i];
+        const QString key = path + QLatin1Char('/') + (a->objectName().isEmpty() ? QString::number(i) : a->objectName());
+        texts[key] = a->text();
+        if (QMenu *sub = a->menu())
+            collectMenu(key, sub, texts);
+    }
+}
+
+void collectAccessible(const QString &path, QAccessibleInterface *node, QMap<QString, QString> &texts, int depth = 0)
+{
+    if (!node || depth > 8)
+        return;
+    texts[path + QStringLiteral(":name")] = node->text(QAccessible::Name);
+    texts[path + QStringLiteral(":description")] = node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        const QObject *o = child ? child->object() : nullptr;
+        collectAccessible(path + QLatin1Char('/') + (o && !o->objectName().isEmpty() ? o->objectName() : QString::number(i)),
+                          child, texts, depth + 1);
+    }
+}
+
+QMap<QString, QString> shownTexts(Windows &w)
+{
+    QMap<QString, QString> texts;
+    for (QWidget *window : {static_cast<QWidget *>(w.form1.get()), static_cast<QWidget *>(w.form2.get())}) {
+        texts[window->objectName() + QStringLiteral(":title")] = window->windowTitle();
+        for (QWidget *c : window->findChildren<QWidget *>()) {
+            if (c->window() != window)
+                continue;
+            const QString key = window->objectName() + QLatin1Char('/') + c->objectName();
+            if (auto *label = qobject_cast<TLabel *>(c))
+                texts[key] = label->caption();
+            if (auto *button = qobject_cast<QAbstractButton *>(c))
+                texts[key] = button->text();
+            texts[key + QStringLiteral(":name")] = c->accessibleName();
+            texts[key + QStringLiteral(":description")] = c->accessibleDescription();
+        }
+        collectAccessible(window->objectName(), QAccessible::queryAccessibleInterface(window), texts);
+    }
+    // What the screen reader was last told (opening the menu says "Menu") is no text of the window.
+    texts.removeIf([](const auto &it) { return it.key().contains(QLatin1String("noticeText")); });
+    collectMenu(QStringLiteral("popup"), w.f().PopupMenu1, texts);
+    return texts;
+}
+
+// Texts that are the same in French and in the language: names, numbers, the same word.
+bool sameEverywhere(const QString &key, const QString &text, Language language)
+{
+    static const QRegularExpression letters(QStringLiteral("\\p{L}"));
+    if (!text.contains(letters) || text.contains(QLatin1String("Quelmar")) || text.contains(QLatin1String("http"))
+        || text == QLatin1String("Natural Earth") || text.contains(QLatin1String("quelmar.example")))
+        return true;
+    // The names of countries are the tables' (checked against them elsewhere); the languages
+    // are each named in itself.
+    if (key.contains(QLatin1String("/lp")) || key.contains(QLatin1String("/sp")) || key.contains(QLatin1String("Langue_")))
+        return true;
+    if (key.startsWith(QLatin1String("Form2/Label2")) || key.contains(QLatin1String("Form2/Label2"))) // the author's credit
+        return true;
+    const QStringList same = language == Language::English ? QStringList{"Questions", "Menu"} : QStringList{"Menu"};
+    return same.contains(text);
+}
+
 } // namespace
 
 class TestLanguageChoice : public QObject {
@@ -100,6 +173,8 @@ private slots:
     void wholeGame();
     void changeInEveryPhase_data();
     void changeInEveryPhase();
+    void nothingLeftInFrench_data();
+    void nothingLeftInFrench();
 };
 
 void TestLanguageChoice::initTestCase()
@@ -340,6 +415,46 @@ void TestLanguageChoice::changeInEveryPhase()
     expectNames(w, Language::French);
     for (int n : quiz::editionCountries(edition))
         QCOMPARE(w.f().nameLabel(n)->caption(), QString::fromUtf8(quiz::country(n, edition).caption));
+}
+
+void TestLanguageChoice::nothingLeftInFrench_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("playing");
+    for (Language l : {Language::English, Language::Portuguese, Language::Arabic}) {
+        QTest::addRow("%s, first look", quiz::languageKey(l).data()) << l << false;
+        QTest::addRow("%s, playing", quiz::languageKey(l).data()) << l << true;
+    }
+}
+
+// No text of the windows, the popup menu and its submenus, or the accessible tree stays as it
+// was in French once the language is changed, but those that are the same in both.
+void TestLanguageChoice::nothingLeftInFrench()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, playing);
+    Windows w;
+    if (playing) {
+        w.press(w.f().re_commencer);
+        w.clickDot(w.otherWhiteDot());
+    }
+    w.f().learning->refreshReview(); // as the menu counts it when it opens
+    const QMap<QString, QString> french = shownTexts(w);
+    choose(w, language);
+    const QMap<QString, QString> shown = shownTexts(w);
+    QStringList left;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        if (!it.value().isEmpty() && french.value(it.key()) == it.value() && !sameEverywhere(it.key(), it.value(), language))
+            left << it.key() + QStringLiteral(" = ") + it.value();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    // And every one changes back.
+    choose(w, Language::French);
+    const QMap<QString, QString> back = shownTexts(w);
+    QStringList changed;
+    for (auto it = back.cbegin(); it != back.cend(); ++it)
+        if (french.value(it.key()) != it.value())
+            changed << it.key() + QStringLiteral(": ") + french.value(it.key()) + QStringLiteral(" -> ") + it.value();
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLanguageChoice)

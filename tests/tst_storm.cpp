@@ -309,8 +309,11 @@ QString Storm::key()
     const ProgressWindow *progress = w_.f().learning->progressWindow();
     if (progress && win == progress->windowHandle() && k == Qt::Key_Menu)
         k = Qt::Key_Tab;
-    // Enter and Space on the focused close button would end the program.
+    // Enter and Space on the focused close button would end the program, and so would the close
+    // button's letter ("&Fermer"; "&Close" once the storm chose English).
     const bool onMain = win == w_.win();
+    if (onMain && QKeySequence(k).toString().toLower() == QString(w_.f().BitBtn1->accessLetter()))
+        k = Qt::Key_P;
     if (onMain && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
         && QApplication::focusWidget() == w_.f().BitBtn1)
         k = Qt::Key_Tab;

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="fr">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>nord-ouest</source>
+        <translation>الشمال الغربي</translation>
+    </message>
+    <message>
+        <source>nord</source>
+        <translation>الشمال</translation>
+    </message>
+    <message>
+        <source>nord-est</source>
+        <translation>الشمال الشرقي</translation>
+    </message>
+    <message>
+        <source>ouest</source>
+        <translation>الغرب</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>الوسط</translation>
+    </message>
+    <message>
+        <source>est</source>
+        <translation>الشرق</translation>
+    </message>
+    <message>
+        <source>sud-ouest</source>
+        <translation>الجنوب الغربي</translation>
+    </message>
+    <message>
+        <source>sud</source>
+        <translation>الجنوب</translation>
+    </message>
+    <message>
+        <source>sud-est</source>
+        <translation>الجنوب الشرقي</translation>
+    </message>
+    <message>
+        <source> Drapeau : %1.</source>
+        <translation> العلم: %1.</translation>
+    </message>
+    <message>
+        <source>Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <translation>عدد الأخطاء: %1. عدد الإجابات الصحيحة: %2.</translation>
+    </message>
+    <message>
+        <source>Pas de partie en cours.</source>
+        <translation>لا توجد لعبة جارية.</translation>
+    </message>
+    <message>
+        <source>Suivant : %1.</source>
+        <translation>التالي: %1.</translation>
+    </message>
+    <message>
+        <source>Bonne réponse.</source>
+        <translation>إجابة صحيحة.</translation>
+    </message>
+    <message>
+        <source>Non : c'étaient %1.</source>
+        <translation>لا: كانت هذه %1.</translation>
+    </message>
+    <message>
+        <source>Non : c'était %1.</source>
+        <translation>لا: كانت هذه %1.</translation>
+    </message>
+    <message>
+        <source>Voici %1.</source>
+        <translation>هذه %1.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>connu d'aucun élève</source>
+        <translation>لا يعرفه أي تلميذ</translation>
+    </message>
+    <message>
+        <source>connu de moins d'un tiers des élèves</source>
+        <translation>يعرفه أقل من ثلث التلاميذ</translation>
+    </message>
+    <message>
+        <source>connu d'un à deux tiers des élèves</source>
+        <translation>يعرفه من ثلث إلى ثلثي التلاميذ</translation>
+    </message>
+    <message>
+        <source>connu de deux tiers des élèves ou plus</source>
+        <translation>يعرفه ثلثا التلاميذ أو أكثر</translation>
+    </message>
+    <message>
+        <source>Ma classe</source>
+        <translation>صفّي</translation>
+    </message>
+    <message>
+        <source>Seulement &amp;entre deux dates</source>
+        <translation>فقط &amp;بين تاريخين</translation>
+    </message>
+    <message>
+        <source>&amp;Classe :</source>
+        <translation>ال&amp;صف:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition :</source>
+        <translation>ال&amp;إصدار:</translation>
+    </message>
+    <message>
+        <source>&amp;Région :</source>
+        <translation>ال&amp;منطقة:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>الأ&amp;سئلة:</translation>
+    </message>
+    <message>
+        <source>D&amp;u :</source>
+        <translation>&amp;من:</translation>
+    </message>
+    <message>
+        <source>&amp;Au :</source>
+        <translation>إ&amp;لى:</translation>
+    </message>
+    <message>
+        <source>Carte de la classe</source>
+        <translation>خريطة الصف</translation>
+    </message>
+    <message>
+        <source>Élèves</source>
+        <translation>التلاميذ</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>الألعاب</translation>
+    </message>
+    <message>
+        <source>Dernière activité</source>
+        <translation>آخر نشاط</translation>
+    </message>
+    <message>
+        <source>Acquis</source>
+        <translation>مكتسب</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>قيد التعلم</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>Pays les plus manqués</source>
+        <translation>البلدان الأكثر إخفاقًا</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>&amp;تحديث</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>ت&amp;صدير...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Lecture des réponses de la classe...</source>
+        <translation>جارٍ قراءة إجابات الصف...</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas : %1</source>
+        <translation>خادم الصف لا يستجيب: %1</translation>
+    </message>
+    <message>
+        <source>Aucune classe ne vous est confiée sur le serveur.</source>
+        <translation>لا يوجد صف مسند إليك على الخادم.</translation>
+    </message>
+    <message>
+        <source>1 élève, lu en %1 ms</source>
+        <translation>تلميذ واحد، قُرئ في %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 élèves, lu en %2 ms</source>
+        <translation>%1 تلاميذ، قُرئ في %2 ms</translation>
+    </message>
+    <message>
+        <source>Exporter la classe</source>
+        <translation>تصدير الصف</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>صُدِّر إلى %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditionMenu</name>
+    <message>
+        <source>Afrique de 1993 à 2011 (53 pays)</source>
+        <translation>أفريقيا من 1993 إلى 2011 (53 بلدًا)</translation>
+    </message>
+    <message>
+        <source>Afrique d'aujourd'hui (54 pays)</source>
+        <translation>أفريقيا اليوم (54 بلدًا)</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreCard</name>
+    <message>
+        <source>Explorer la carte</source>
+        <translation>استكشاف الخريطة</translation>
+    </message>
+    <message>
+        <source>Capitale : %1</source>
+        <translation>العاصمة: %1</translation>
+    </message>
+    <message>
+        <source> (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)</source>
+        <translation> (الحكومة)؛ كيب تاون (البرلمان) وبلومفونتين (القضاء)</translation>
+    </message>
+    <message>
+        <source>Drapeau</source>
+        <translation>العلم</translation>
+    </message>
+    <message>
+        <source>Région : %1</source>
+        <translation>المنطقة: %1</translation>
+    </message>
+    <message>
+        <source>drapeau : %1</source>
+        <translation>العلم: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Langue</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Langue du bureau</source>
+        <translation>لغة سطح المكتب</translation>
+    </message>
+</context>
+<context>
+    <name>Learning</name>
+    <message numerus="yes">
+        <source>Réviser (%n pays)</source>
+        <translation>
+            <numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلدان)</numerusform><numerusform>مراجعة (%n بلدًا)</numerusform><numerusform>مراجعة (%n بلد)</numerusform></translation>
+    </message>
+    <message>
+        <source>Mes progrès...</source>
+        <translation>تقدّمي...</translation>
+    </message>
+    <message>
+        <source>Ma classe...</source>
+        <translation>صفّي...</translation>
+    </message>
+</context>
+<context>
+    <name>PopupMenu</name>
+    <message>
+        <source>Aide</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Rejouer les pays manqués</source>
+        <translation>إعادة البلدان الفائتة</translation>
+    </message>
+    <message>
+        <source>Répondre au clavier</source>
+        <translation>الإجابة بلوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Explorer la carte</source>
+        <translation>استكشاف الخريطة</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>طباعة...</translation>
+    </message>
+    <message>
+        <source>Dire la question et le score</source>
+        <translation>قراءة السؤال والنتيجة</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMenu</name>
+    <message>
+        <source>Les pays</source>
+        <translation>البلدان</translation>
+    </message>
+    <message>
+        <source>Les capitales</source>
+        <translation>العواصم</translation>
+    </message>
+    <message>
+        <source>Les drapeaux</source>
+        <translation>الأعلام</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+</context>
+<context>
+    <name>RegionMenu</name>
+    <message>
+        <source>Toute l'Afrique</source>
+        <translation>كل أفريقيا</translation>
+    </message>
+    <message>
+        <source>Afrique du Nord</source>
+        <translation>شمال أفريقيا</translation>
+    </message>
+    <message>
+        <source>Afrique de l'Ouest</source>
+        <translation>غرب أفريقيا</translation>
+    </message>
+    <message>
+        <source>Afrique centrale</source>
+        <translation>وسط أفريقيا</translation>
+    </message>
+    <message>
+        <source>Afrique de l'Est</source>
+        <translation>شرق أفريقيا</translation>
+    </message>
+    <message>
+        <source>Afrique australe</source>
+        <translation>الجنوب الأفريقي</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>%1 (%2 pays)</source>
+        <translation>%1 (%2 بلدًا)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hors de la région</source>
+        <translation>خارج المنطقة</translation>
+    </message>
+    <message>
+        <source>Nombre d'erreurs : </source>
+        <translation>عدد الأخطاء: </translation>
+    </message>
+    <message>
+        <source>Pour répondre, cliquer sur les points </source>
+        <translation>للإجابة، انقر على النقاط </translation>
+    </message>
+    <message>
+        <source> bonne réponse </source>
+        <translation> إجابة صحيحة </translation>
+    </message>
+    <message>
+        <source> réponse donnée par l'ordinateur </source>
+        <translation> إجابة قدّمها الحاسوب </translation>
+    </message>
+    <message>
+        <source>Nombre de bonnes réponses : </source>
+        <translation>عدد الإجابات الصحيحة: </translation>
+    </message>
+    <message>
+        <source>Je &amp;passe</source>
+        <translation>&amp;تخطَّ</translation>
+    </message>
+    <message>
+        <source>&amp;Voir ----&gt;</source>
+        <translation>ا&amp;عرض ----&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>À propos...</source>
+        <translation>حول...</translation>
+    </message>
+    <message>
+        <source>Carte de l'Afrique</source>
+        <translation>خريطة أفريقيا</translation>
+    </message>
+    <message>
+        <source>Logo de Quelmar (à propos)</source>
+        <translation>شعار Quelmar (حول)</translation>
+    </message>
+    <message>
+        <source>Point blanc</source>
+        <translation>نقطة بيضاء</translation>
+    </message>
+    <message>
+        <source>Point vert</source>
+        <translation>نقطة خضراء</translation>
+    </message>
+    <message>
+        <source>Point rouge</source>
+        <translation>نقطة حمراء</translation>
+    </message>
+    <message>
+        <source>Point, %1</source>
+        <translation>نقطة، %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Auteur</source>
+        <translation>المؤلف</translation>
+    </message>
+    <message>
+        <source>Fond de carte :</source>
+        <translation>الخريطة الأساسية:</translation>
+    </message>
+    <message>
+        <source>Auteur :</source>
+        <translation>المؤلف:</translation>
+    </message>
+    <message>
+        <source>&amp;Retour</source>
+        <translation>&amp;رجوع</translation>
+    </message>
+</context>
+</TS>

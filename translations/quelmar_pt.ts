@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="fr">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>nord-ouest</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>nord</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>nord-est</source>
+        <translation>nordeste</translation>
+    </message>
+    <message>
+        <source>ouest</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>est</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>sud-ouest</source>
+        <translation>sudoeste</translation>
+    </message>
+    <message>
+        <source>sud</source>
+        <translation>sul</translation>
+    </message>
+    <message>
+        <source>sud-est</source>
+        <translation>sudeste</translation>
+    </message>
+    <message>
+        <source> Drapeau : %1.</source>
+        <translation> Bandeira: %1.</translation>
+    </message>
+    <message>
+        <source>Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <translation>Erros: %1. Respostas certas: %2.</translation>
+    </message>
+    <message>
+        <source>Pas de partie en cours.</source>
+        <translation>Nenhum jogo em curso.</translation>
+    </message>
+    <message>
+        <source>Suivant : %1.</source>
+        <translation>Seguinte: %1.</translation>
+    </message>
+    <message>
+        <source>Bonne réponse.</source>
+        <translation>Resposta certa.</translation>
+    </message>
+    <message>
+        <source>Non : c'étaient %1.</source>
+        <translation>Não: eram %1.</translation>
+    </message>
+    <message>
+        <source>Non : c'était %1.</source>
+        <translation>Não: era %1.</translation>
+    </message>
+    <message>
+        <source>Voici %1.</source>
+        <translation>Aqui está: %1.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>connu d'aucun élève</source>
+        <translation>conhecido por nenhum aluno</translation>
+    </message>
+    <message>
+        <source>connu de moins d'un tiers des élèves</source>
+        <translation>conhecido por menos de um terço dos alunos</translation>
+    </message>
+    <message>
+        <source>connu d'un à deux tiers des élèves</source>
+        <translation>conhecido por um a dois terços dos alunos</translation>
+    </message>
+    <message>
+        <source>connu de deux tiers des élèves ou plus</source>
+        <translation>conhecido por dois terços dos alunos ou mais</translation>
+    </message>
+    <message>
+        <source>Ma classe</source>
+        <translation>A minha turma</translation>
+    </message>
+    <message>
+        <source>Seulement &amp;entre deux dates</source>
+        <translation>Apenas &amp;entre duas datas</translation>
+    </message>
+    <message>
+        <source>&amp;Classe :</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition :</source>
+        <translation>E&amp;dição:</translation>
+    </message>
+    <message>
+        <source>&amp;Région :</source>
+        <translation>&amp;Região:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Perguntas:</translation>
+    </message>
+    <message>
+        <source>D&amp;u :</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <source>&amp;Au :</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <source>Carte de la classe</source>
+        <translation>Mapa da turma</translation>
+    </message>
+    <message>
+        <source>Élèves</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Dernière activité</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>Acquis</source>
+        <translation>Aprendido</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>À revoir</source>
+        <translation>A rever</translation>
+    </message>
+    <message>
+        <source>Pays les plus manqués</source>
+        <translation>Países mais falhados</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>A&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lecture des réponses de la classe...</source>
+        <translation>A ler as respostas da turma...</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas : %1</source>
+        <translation>O servidor da turma não responde: %1</translation>
+    </message>
+    <message>
+        <source>Aucune classe ne vous est confiée sur le serveur.</source>
+        <translation>Nenhuma turma lhe está atribuída no servidor.</translation>
+    </message>
+    <message>
+        <source>1 élève, lu en %1 ms</source>
+        <translation>1 aluno, lido em %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 élèves, lu en %2 ms</source>
+        <translation>%1 alunos, lido em %2 ms</translation>
+    </message>
+    <message>
+        <source>Exporter la classe</source>
+        <translation>Exportar a turma</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>Folha de cálculo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditionMenu</name>
+    <message>
+        <source>Afrique de 1993 à 2011 (53 pays)</source>
+        <translation>África de 1993 a 2011 (53 países)</translation>
+    </message>
+    <message>
+        <source>Afrique d'aujourd'hui (54 pays)</source>
+        <translation>África de hoje (54 países)</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreCard</name>
+    <message>
+        <source>Explorer la carte</source>
+        <translation>Explorar o mapa</translation>
+    </message>
+    <message>
+        <source>Capitale : %1</source>
+        <translation>Capital: %1</translation>
+    </message>
+    <message>
+        <source> (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)</source>
+        <translation> (governo); Cidade do Cabo (parlamento) e Bloemfontein (justiça)</translation>
+    </message>
+    <message>
+        <source>Drapeau</source>
+        <translation>Bandeira</translation>
+    </message>
+    <message>
+        <source>Région : %1</source>
+        <translation>Região: %1</translation>
+    </message>
+    <message>
+        <source>drapeau : %1</source>
+        <translation>bandeira: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Langue</source>
+        <translation>Língua</translation>
+    </message>
+    <message>
+        <source>Langue du bureau</source>
+        <translation>Língua do ambiente de trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>Learning</name>
+    <message numerus="yes">
+        <source>Réviser (%n pays)</source>
+        <translation>
+            <numerusform>Rever (%n país)</numerusform><numerusform>Rever (%n países)</numerusform></translation>
+    </message>
+    <message>
+        <source>Mes progrès...</source>
+        <translation>O meu progresso...</translation>
+    </message>
+    <message>
+        <source>Ma classe...</source>
+        <translation>A minha turma...</translation>
+    </message>
+</context>
+<context>
+    <name>PopupMenu</name>
+    <message>
+        <source>Aide</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rejouer les pays manqués</source>
+        <translation>Repetir os países falhados</translation>
+    </message>
+    <message>
+        <source>Répondre au clavier</source>
+        <translation>Responder com o teclado</translation>
+    </message>
+    <message>
+        <source>Explorer la carte</source>
+        <translation>Explorar o mapa</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Dire la question et le score</source>
+        <translation>Dizer a pergunta e a pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionMenu</name>
+    <message>
+        <source>Les pays</source>
+        <translation>Os países</translation>
+    </message>
+    <message>
+        <source>Les capitales</source>
+        <translation>As capitais</translation>
+    </message>
+    <message>
+        <source>Les drapeaux</source>
+        <translation>As bandeiras</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>RegionMenu</name>
+    <message>
+        <source>Toute l'Afrique</source>
+        <translation>Toda a África</translation>
+    </message>
+    <message>
+        <source>Afrique du Nord</source>
+        <translation>Norte de África</translation>
+    </message>
+    <message>
+        <source>Afrique de l'Ouest</source>
+        <translation>África Ocidental</translation>
+    </message>
+    <message>
+        <source>Afrique centrale</source>
+        <translation>África Central</translation>
+    </message>
+    <message>
+        <source>Afrique de l'Est</source>
+        <translation>África Oriental</translation>
+    </message>
+    <message>
+        <source>Afrique australe</source>
+        <translation>África Austral</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>%1 (%2 pays)</source>
+        <translation>%1 (%2 países)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hors de la région</source>
+        <translation>Fora da região</translation>
+    </message>
+    <message>
+        <source>Nombre d'erreurs : </source>
+        <translation>Erros: </translation>
+    </message>
+    <message>
+        <source>Pour répondre, cliquer sur les points </source>
+        <translation>Para responder, clicar nos pontos </translation>
+    </message>
+    <message>
+        <source> bonne réponse </source>
+        <translation> resposta certa </translation>
+    </message>
+    <message>
+        <source> réponse donnée par l'ordinateur </source>
+        <translation> resposta dada pelo computador </translation>
+    </message>
+    <message>
+        <source>Nombre de bonnes réponses : </source>
+        <translation>Respostas certas: </translation>
+    </message>
+    <message>
+        <source>Je &amp;passe</source>
+        <translation>&amp;Passar</translation>
+    </message>
+    <message>
+        <source>&amp;Voir ----&gt;</source>
+        <translation>&amp;Ver ----&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>À propos...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Carte de l'Afrique</source>
+        <translation>Mapa de África</translation>
+    </message>
+    <message>
+        <source>Logo de Quelmar (à propos)</source>
+        <translation>Logótipo do Quelmar (acerca de)</translation>
+    </message>
+    <message>
+        <source>Point blanc</source>
+        <translation>Ponto branco</translation>
+    </message>
+    <message>
+        <source>Point vert</source>
+        <translation>Ponto verde</translation>
+    </message>
+    <message>
+        <source>Point rouge</source>
+        <translation>Ponto vermelho</translation>
+    </message>
+    <message>
+        <source>Point, %1</source>
+        <translation>Ponto, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Auteur</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Fond de carte :</source>
+        <translation>Mapa de base:</translation>
+    </message>
+    <message>
+        <source>Auteur :</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Retour</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+</context>
+</TS>
