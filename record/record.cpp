@@ -621,7 +621,8 @@ Record::Opened Record::tryOpen(QString *why)
     filesystem_ = filesystemOf(info.absolutePath());
     if (!filesystem_.isEmpty()) {
         q.exec(QStringLiteral("PRAGMA busy_timeout=300"));
-        q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        // Held whole only once taken: a connection in exclusive mode keeps even the shared lock
+        // of an attempt that failed, so two copies starting together would shut each other out.
         if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
             if (code(q.lastError()) == kSqliteBusy || code(q.lastError()) == kSqliteLocked) {
                 inUse_ = true;
@@ -630,7 +631,7 @@ Record::Opened Record::tryOpen(QString *why)
             }
             return failed(QStringLiteral("cannot lock it"));
         }
-        if (!q.exec(QStringLiteral("COMMIT")))
+        if (!q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) || !q.exec(QStringLiteral("COMMIT")))
             return failed(QStringLiteral("cannot lock it"));
         q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs));
         // The background check's own connection could not read a file held whole: it is checked
