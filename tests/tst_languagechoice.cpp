@@ -485,6 +485,9 @@ void TestLanguageChoice::helpInTheLanguage()
     }
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    // Only this folder's helps: not the source tree's, which the build tree's program also finds.
+    const QStringList places = TForm1::helpPlaces();
+    TForm1::helpPlaces() = {dir.filePath(QStringLiteral("elsewhere/Quelmar.txt"))};
     harness::OpenRecorder opener;
     {
         Windows w;
@@ -493,6 +496,7 @@ void TestLanguageChoice::helpInTheLanguage()
         QCOMPARE(opener.calls.size(), 1);
         QCOMPARE(opener.calls.first().target, opened);
     }
+    TForm1::helpPlaces() = places;
     QDir::setCurrent(before);
 }
 
