@@ -99,6 +99,9 @@ void collectMenu(const QString &path, QMenu *menu, QMap<QString, QString> &texts
         QAction *a = actions[i];
         const QString key = path + QLatin1Char('/') + (a->objectName().isEmpty() ? QString::number(i) : a->objectName());
         texts[key] = a->text();
+        // What a screen reader calls the entry ("Région, sous-menu").
+        if (QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(a))
+            texts[key + QStringLiteral(":name")] = entry->text(QAccessible::Name);
         if (QMenu *sub = a->menu())
             collectMenu(key, sub, texts);
     }
@@ -478,7 +481,7 @@ void TestLanguageChoice::helpInTheLanguage()
     QFETCH(QString, opened);
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("help/quelmar.ar.txt")); // a folder, not a help
-    for (const QString name : {QStringLiteral("Quelmar.txt"), QStringLiteral("help/quelmar.en.txt")}) {
+    for (const QString &name : {QStringLiteral("Quelmar.txt"), QStringLiteral("help/quelmar.en.txt")}) {
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("aide\n");

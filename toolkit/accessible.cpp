@@ -7,6 +7,7 @@
 #include "TNotice.h"
 #include "TShape.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
@@ -75,7 +76,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return givenName(dot(), QStringLiteral("Point"));
+            return givenName(dot(), QCoreApplication::translate("Accessible", "Point"));
         if (t == QAccessible::Description)
             return dot()->accessibleDescription();
         return {};
@@ -235,7 +236,7 @@ public:
         if (t == QAccessible::Name) {
             // Qt 6.4's bridge has no role that a screen reader calls a submenu: the name says it.
             const QString name = withoutMnemonic(action_->text());
-            return action_->menu() ? name + QStringLiteral(", sous-menu") : name;
+            return action_->menu() ? QCoreApplication::translate("Accessible", "%1, sous-menu").arg(name) : name;
         }
         if (t == QAccessible::Accelerator)
             return action_->shortcut().toString(QKeySequence::NativeText);

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="fr">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Point</source>
+        <translation>نقطة</translation>
+    </message>
+    <message>
+        <source>%1, sous-menu</source>
+        <translation>%1، قائمة فرعية</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>nord-ouest</source>
@@ -44,7 +55,7 @@
         <translation> العلم: %1.</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
         <translation>عدد الأخطاء: %1. عدد الإجابات الصحيحة: %2.</translation>
     </message>
     <message>
@@ -60,11 +71,11 @@
         <translation>إجابة صحيحة.</translation>
     </message>
     <message>
-        <source>Non : c'étaient %1.</source>
+        <source>Non : c&apos;étaient %1.</source>
         <translation>لا: كانت هذه %1.</translation>
     </message>
     <message>
-        <source>Non : c'était %1.</source>
+        <source>Non : c&apos;était %1.</source>
         <translation>لا: كانت هذه %1.</translation>
     </message>
     <message>
@@ -79,15 +90,15 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <source>connu d'aucun élève</source>
+        <source>connu d&apos;aucun élève</source>
         <translation>لا يعرفه أي تلميذ</translation>
     </message>
     <message>
-        <source>connu de moins d'un tiers des élèves</source>
+        <source>connu de moins d&apos;un tiers des élèves</source>
         <translation>يعرفه أقل من ثلث التلاميذ</translation>
     </message>
     <message>
-        <source>connu d'un à deux tiers des élèves</source>
+        <source>connu d&apos;un à deux tiers des élèves</source>
         <translation>يعرفه من ثلث إلى ثلثي التلاميذ</translation>
     </message>
     <message>
@@ -218,7 +229,7 @@
         <translation>أفريقيا من 1993 إلى 2011 (53 بلدًا)</translation>
     </message>
     <message>
-        <source>Afrique d'aujourd'hui (54 pays)</source>
+        <source>Afrique d&apos;aujourd&apos;hui (54 pays)</source>
         <translation>أفريقيا اليوم (54 بلدًا)</translation>
     </message>
 </context>
@@ -265,7 +276,13 @@
     <message numerus="yes">
         <source>Réviser (%n pays)</source>
         <translation>
-            <numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلد)</numerusform><numerusform>مراجعة (%n بلدان)</numerusform><numerusform>مراجعة (%n بلدًا)</numerusform><numerusform>مراجعة (%n بلد)</numerusform></translation>
+            <numerusform>مراجعة (%n بلد)</numerusform>
+            <numerusform>مراجعة (%n بلد)</numerusform>
+            <numerusform>مراجعة (%n بلد)</numerusform>
+            <numerusform>مراجعة (%n بلدان)</numerusform>
+            <numerusform>مراجعة (%n بلدًا)</numerusform>
+            <numerusform>مراجعة (%n بلد)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mes progrès...</source>
@@ -325,7 +342,7 @@
 <context>
     <name>RegionMenu</name>
     <message>
-        <source>Toute l'Afrique</source>
+        <source>Toute l&apos;Afrique</source>
         <translation>كل أفريقيا</translation>
     </message>
     <message>
@@ -333,7 +350,7 @@
         <translation>شمال أفريقيا</translation>
     </message>
     <message>
-        <source>Afrique de l'Ouest</source>
+        <source>Afrique de l&apos;Ouest</source>
         <translation>غرب أفريقيا</translation>
     </message>
     <message>
@@ -341,7 +358,7 @@
         <translation>وسط أفريقيا</translation>
     </message>
     <message>
-        <source>Afrique de l'Est</source>
+        <source>Afrique de l&apos;Est</source>
         <translation>شرق أفريقيا</translation>
     </message>
     <message>
@@ -364,7 +381,7 @@
         <translation>خارج المنطقة</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : </source>
+        <source>Nombre d&apos;erreurs : </source>
         <translation>عدد الأخطاء: </translation>
     </message>
     <message>
@@ -376,7 +393,7 @@
         <translation> إجابة صحيحة </translation>
     </message>
     <message>
-        <source> réponse donnée par l'ordinateur </source>
+        <source> réponse donnée par l&apos;ordinateur </source>
         <translation> إجابة قدّمها الحاسوب </translation>
     </message>
     <message>
@@ -400,7 +417,7 @@
         <translation>حول...</translation>
     </message>
     <message>
-        <source>Carte de l'Afrique</source>
+        <source>Carte de l&apos;Afrique</source>
         <translation>خريطة أفريقيا</translation>
     </message>
     <message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Point</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>%1, sous-menu</source>
+        <translation>%1, submenu</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>nord-ouest</source>
@@ -44,7 +55,7 @@
         <translation> Flag: %1.</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
         <translation>Errors: %1. Right answers: %2.</translation>
     </message>
     <message>
@@ -60,11 +71,11 @@
         <translation>Right answer.</translation>
     </message>
     <message>
-        <source>Non : c'étaient %1.</source>
+        <source>Non : c&apos;étaient %1.</source>
         <translation>No: those were %1.</translation>
     </message>
     <message>
-        <source>Non : c'était %1.</source>
+        <source>Non : c&apos;était %1.</source>
         <translation>No: that was %1.</translation>
     </message>
     <message>
@@ -79,15 +90,15 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <source>connu d'aucun élève</source>
+        <source>connu d&apos;aucun élève</source>
         <translation>known by no pupil</translation>
     </message>
     <message>
-        <source>connu de moins d'un tiers des élèves</source>
+        <source>connu de moins d&apos;un tiers des élèves</source>
         <translation>known by less than a third of the pupils</translation>
     </message>
     <message>
-        <source>connu d'un à deux tiers des élèves</source>
+        <source>connu d&apos;un à deux tiers des élèves</source>
         <translation>known by one to two thirds of the pupils</translation>
     </message>
     <message>
@@ -128,7 +139,7 @@
     </message>
     <message>
         <source>Carte de la classe</source>
-        <translation>The class's map</translation>
+        <translation>The class&apos;s map</translation>
     </message>
     <message>
         <source>Élèves</source>
@@ -180,7 +191,7 @@
     </message>
     <message>
         <source>Lecture des réponses de la classe...</source>
-        <translation>Reading the class's answers...</translation>
+        <translation>Reading the class&apos;s answers...</translation>
     </message>
     <message>
         <source>Le serveur de la classe ne répond pas : %1</source>
@@ -218,7 +229,7 @@
         <translation>Africa from 1993 to 2011 (53 countries)</translation>
     </message>
     <message>
-        <source>Afrique d'aujourd'hui (54 pays)</source>
+        <source>Afrique d&apos;aujourd&apos;hui (54 pays)</source>
         <translation>Africa today (54 countries)</translation>
     </message>
 </context>
@@ -265,7 +276,9 @@
     <message numerus="yes">
         <source>Réviser (%n pays)</source>
         <translation>
-            <numerusform>Review (%n country)</numerusform><numerusform>Review (%n countries)</numerusform></translation>
+            <numerusform>Review (%n country)</numerusform>
+            <numerusform>Review (%n countries)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mes progrès...</source>
@@ -325,7 +338,7 @@
 <context>
     <name>RegionMenu</name>
     <message>
-        <source>Toute l'Afrique</source>
+        <source>Toute l&apos;Afrique</source>
         <translation>All of Africa</translation>
     </message>
     <message>
@@ -333,7 +346,7 @@
         <translation>North Africa</translation>
     </message>
     <message>
-        <source>Afrique de l'Ouest</source>
+        <source>Afrique de l&apos;Ouest</source>
         <translation>West Africa</translation>
     </message>
     <message>
@@ -341,7 +354,7 @@
         <translation>Central Africa</translation>
     </message>
     <message>
-        <source>Afrique de l'Est</source>
+        <source>Afrique de l&apos;Est</source>
         <translation>East Africa</translation>
     </message>
     <message>
@@ -364,7 +377,7 @@
         <translation>Outside the region</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : </source>
+        <source>Nombre d&apos;erreurs : </source>
         <translation>Errors: </translation>
     </message>
     <message>
@@ -376,7 +389,7 @@
         <translation> right answer </translation>
     </message>
     <message>
-        <source> réponse donnée par l'ordinateur </source>
+        <source> réponse donnée par l&apos;ordinateur </source>
         <translation> answer given by the computer </translation>
     </message>
     <message>
@@ -400,7 +413,7 @@
         <translation>About...</translation>
     </message>
     <message>
-        <source>Carte de l'Afrique</source>
+        <source>Carte de l&apos;Afrique</source>
         <translation>Map of Africa</translation>
     </message>
     <message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="fr">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>%1, sous-menu</source>
+        <translation>%1, submenu</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>nord-ouest</source>
@@ -44,7 +55,7 @@
         <translation> Bandeira: %1.</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
         <translation>Erros: %1. Respostas certas: %2.</translation>
     </message>
     <message>
@@ -60,11 +71,11 @@
         <translation>Resposta certa.</translation>
     </message>
     <message>
-        <source>Non : c'étaient %1.</source>
+        <source>Non : c&apos;étaient %1.</source>
         <translation>Não: eram %1.</translation>
     </message>
     <message>
-        <source>Non : c'était %1.</source>
+        <source>Non : c&apos;était %1.</source>
         <translation>Não: era %1.</translation>
     </message>
     <message>
@@ -79,15 +90,15 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <source>connu d'aucun élève</source>
+        <source>connu d&apos;aucun élève</source>
         <translation>conhecido por nenhum aluno</translation>
     </message>
     <message>
-        <source>connu de moins d'un tiers des élèves</source>
+        <source>connu de moins d&apos;un tiers des élèves</source>
         <translation>conhecido por menos de um terço dos alunos</translation>
     </message>
     <message>
-        <source>connu d'un à deux tiers des élèves</source>
+        <source>connu d&apos;un à deux tiers des élèves</source>
         <translation>conhecido por um a dois terços dos alunos</translation>
     </message>
     <message>
@@ -218,7 +229,7 @@
         <translation>África de 1993 a 2011 (53 países)</translation>
     </message>
     <message>
-        <source>Afrique d'aujourd'hui (54 pays)</source>
+        <source>Afrique d&apos;aujourd&apos;hui (54 pays)</source>
         <translation>África de hoje (54 países)</translation>
     </message>
 </context>
@@ -265,7 +276,9 @@
     <message numerus="yes">
         <source>Réviser (%n pays)</source>
         <translation>
-            <numerusform>Rever (%n país)</numerusform><numerusform>Rever (%n países)</numerusform></translation>
+            <numerusform>Rever (%n país)</numerusform>
+            <numerusform>Rever (%n países)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Mes progrès...</source>
@@ -325,7 +338,7 @@
 <context>
     <name>RegionMenu</name>
     <message>
-        <source>Toute l'Afrique</source>
+        <source>Toute l&apos;Afrique</source>
         <translation>Toda a África</translation>
     </message>
     <message>
@@ -333,7 +346,7 @@
         <translation>Norte de África</translation>
     </message>
     <message>
-        <source>Afrique de l'Ouest</source>
+        <source>Afrique de l&apos;Ouest</source>
         <translation>África Ocidental</translation>
     </message>
     <message>
@@ -341,7 +354,7 @@
         <translation>África Central</translation>
     </message>
     <message>
-        <source>Afrique de l'Est</source>
+        <source>Afrique de l&apos;Est</source>
         <translation>África Oriental</translation>
     </message>
     <message>
@@ -364,7 +377,7 @@
         <translation>Fora da região</translation>
     </message>
     <message>
-        <source>Nombre d'erreurs : </source>
+        <source>Nombre d&apos;erreurs : </source>
         <translation>Erros: </translation>
     </message>
     <message>
@@ -376,7 +389,7 @@
         <translation> resposta certa </translation>
     </message>
     <message>
-        <source> réponse donnée par l'ordinateur </source>
+        <source> réponse donnée par l&apos;ordinateur </source>
         <translation> resposta dada pelo computador </translation>
     </message>
     <message>
@@ -400,7 +413,7 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Carte de l'Afrique</source>
+        <source>Carte de l&apos;Afrique</source>
         <translation>Mapa de África</translation>
     </message>
     <message>
