@@ -347,17 +347,7 @@ void ClassWorker::round(const QList<SharedAnswer> &batch, bool forget, const QSt
             return fail(q);
         int rows = 0;
         while (q.next()) {
-            SharedAnswer a;
-            a.id = q.value(0).toString();
-            a.game = q.value(1).toString();
-            a.gameStarted = q.value(2).toLongLong();
-            a.gameLength = q.value(3).toInt();
-            a.at = q.value(4).toLongLong();
-            a.edition = q.value(5).toString();
-            a.kind = q.value(6).toString();
-            a.country = q.value(7).toInt();
-            a.outcome = q.value(8).toString();
-            a.thinkMs = q.value(9).toLongLong();
+            SharedAnswer a = sharedAnswerFrom(q);
             upTo = q.value(10).toString();
             a.question = q.value(11).toString();
             lastId = a.id;

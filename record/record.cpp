@@ -1171,23 +1171,13 @@ QList<SharedAnswer> Record::unsent(int limit)
     if (!recording())
         return list;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT a.uuid, g.uuid, g.started, g.length, a.at, a.edition, a.kind, a.outcome, a.country, a.think_ms,"
+    q.prepare(QStringLiteral("SELECT a.uuid, g.uuid, g.started, g.length, a.at, a.edition, a.kind, a.country, a.outcome, a.think_ms,"
                              " a.question FROM answers a JOIN games g ON g.id = a.game WHERE a.sent = 0 ORDER BY a.id LIMIT ?"));
     q.addBindValue(limit);
     if (!q.exec())
         return list;
     while (q.next()) {
-        SharedAnswer a;
-        a.id = q.value(0).toString();
-        a.game = q.value(1).toString();
-        a.gameStarted = q.value(2).toLongLong();
-        a.gameLength = q.value(3).toInt();
-        a.at = q.value(4).toLongLong();
-        a.edition = q.value(5).toString();
-        a.kind = q.value(6).toString();
-        a.outcome = q.value(7).toString();
-        a.country = q.value(8).toInt();
-        a.thinkMs = q.value(9).toLongLong();
+        SharedAnswer a = sharedAnswerFrom(q);
         a.question = q.value(10).toString();
         list.append(a);
     }
@@ -1371,6 +1361,22 @@ bool Record::setSyncValue(const QString &key, const QString &value)
     if (!q.exec())
         return writeFailed(q.lastError());
     return true;
+}
+
+SharedAnswer sharedAnswerFrom(const QSqlQuery &row)
+{
+    SharedAnswer a;
+    a.id = row.value(0).toString();
+    a.game = row.value(1).toString();
+    a.gameStarted = row.value(2).toLongLong();
+    a.gameLength = row.value(3).toInt();
+    a.at = row.value(4).toLongLong();
+    a.edition = row.value(5).toString();
+    a.kind = row.value(6).toString();
+    a.country = row.value(7).toInt();
+    a.outcome = row.value(8).toString();
+    a.thinkMs = row.value(9).toLongLong();
+    return a;
 }
 
 } // namespace record

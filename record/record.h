@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlQuery;
+
 namespace record {
 
 // How well a country is known, from its review box.
@@ -51,6 +53,9 @@ struct SharedAnswer {
     int country = 0;
     qint64 thinkMs = 0;
 };
+// An answer from the first ten columns of a row, in this order: id, game, the game's start and
+// length, at, edition, kind, country, outcome, think ms. The question is the caller's to read.
+SharedAnswer sharedAnswerFrom(const QSqlQuery &row);
 
 struct Figures {
     int played = 0, finished = 0;

@@ -18,6 +18,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "loopback.h"
+
 #include <memory>
 
 class PgCluster {
@@ -47,7 +49,7 @@ public:
             if (::chown(QFile::encodeName(dir_->path()).constData(), uid_, gid_) != 0)
                 return fail(why, QStringLiteral("cannot hand the folder to postgres"));
         }
-        port_ = freePort();
+        port_ = loopback::freePort();
         QString out;
         if (!run(bin_ + QStringLiteral("/initdb"),
                  {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("--auth-local=trust"),
@@ -143,22 +145,6 @@ public:
         const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         *out = QString::fromUtf8(p.readAll()).trimmed();
         return ok;
-    }
-
-    static int freePort()
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        int port = 0;
-        if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-            && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
-        if (s >= 0)
-            ::close(s);
-        return port;
     }
 
 private:

@@ -19,6 +19,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "loopback.h"
+
 #include <memory>
 
 class SshfsMount {
@@ -60,7 +62,7 @@ public:
                 != 0)
                 return fail(why, QStringLiteral("ssh-keygen failed"));
         QFile::copy(d.filePath(QStringLiteral("user_key.pub")), d.filePath(QStringLiteral("authorized_keys")));
-        const int port = freePort();
+        const int port = loopback::freePort();
         QFile config(d.filePath(QStringLiteral("sshd_config")));
         if (port == 0 || !config.open(QIODevice::WriteOnly))
             return fail(why, QStringLiteral("no free port on 127.0.0.1"));
@@ -121,22 +123,6 @@ private:
         *why = text;
         stop();
         return false;
-    }
-
-    static int freePort()
-    {
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        int port = 0;
-        if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-            && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
-        if (s >= 0)
-            ::close(s);
-        return port;
     }
 
     static bool accepts(int port)

@@ -411,7 +411,7 @@ void TestClassServer::failures()
     QFETCH(QString, fault);
     const QString secret = password(QStringLiteral("alice"));
     join(QStringLiteral("alice"), fault == QLatin1String("password") ? QStringLiteral("not-her-password") : secret,
-         fault == QLatin1String("port") ? PgCluster::freePort() : 0,
+         fault == QLatin1String("port") ? loopback::freePort() : 0,
          fault == QLatin1String("pgpass") ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther : QFileDevice::Permissions());
     const QString service = qEnvironmentVariable("PGSERVICEFILE");
     if (fault == QLatin1String("garbled")) {
