@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +37,12 @@ QComboBox *choice(QWidget *parent, const char *objectName)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
+}
+
+// A path inside a sentence set from the right keeps its own order.
+QString pathText(const QString &path)
+{
+    return QGuiApplication::isRightToLeft() ? QChar(0x2066) + path + QChar(0x2069) : path;
 }
 
 // The name the save dialog offers, in the language shown: "carte-muette-west.pdf".
@@ -143,8 +150,12 @@ void PrintWindow::retranslate()
     const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Carte :"), QT_TR_NOOP("Ré&gion :"),
                                 QT_TR_NOOP("&Questions :"), QT_TR_NOOP("Pa&ys de la fiche :"),
                                 QT_TR_NOOP("Form&at du papier :")};
-    for (std::size_t i = 0; i < std::size(rows); ++i)
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
         labels_[i]->setText(tr(rows[i]));
+        // Right to left, the access letter's underline breaks the word's shaping and the label
+        // draws wider than it measures: without room to spare its colon is cut off.
+        labels_[i]->setMinimumWidth(isRightToLeft() ? labels_[i]->sizeHint().width() + 2 * labels_[i]->fontMetrics().averageCharWidth() : 0);
+    }
     sheet->setAccessibleName(tr("Page"));
     sheet->setItemText(0, tr("Carte muette"));
     sheet->setItemText(1, tr("Corrigé"));
@@ -169,6 +180,7 @@ void PrintWindow::retranslate()
     if (message_)
         say(message_); // the last message again, in the language now shown
     refresh();
+    layout()->activate(); // wide enough for the longer labels at once
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -331,7 +343,7 @@ bool PrintWindow::saveTo(const QString &path)
     QString message;
     const bool ok = paper::save(path, paper::pdf(page()), &message);
     if (ok)
-        say([path] { return tr("Enregistré dans %1").arg(path); });
+        say([path] { return tr("Enregistré dans %1").arg(pathText(path)); });
     else
         say(message);
     return ok;
