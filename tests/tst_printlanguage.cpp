@@ -350,10 +350,7 @@ private slots:
                         ++ink;
                         inked |= QRect(x, y, 1, 1);
                     }
-                    if (std::abs(qGray(expected.pixel(x, y)) - qGray(image.pixel(x, y))) > 8) {
-                        ++differ;
-                        if (qEnvironmentVariableIsSet("DEBUG_DIFF")) qWarning("%d,%d: %d vs %d", x, y, qGray(expected.pixel(x, y)), qGray(image.pixel(x, y)));
-                    }
+                    differ += std::abs(qGray(expected.pixel(x, y)) - qGray(image.pixel(x, y))) > 8;
                 }
             if (differ || !ink || !inPixels(e.line, k).adjusted(-1, -1, 1, 1).contains(inked))
                 faults << QStringLiteral("%1: %2 of %3 ink pixels differ, ink %4,%5 %6x%7 in the line %8,%9 %10x%11")
