@@ -47,6 +47,9 @@
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
 
 TForm1 *Form1 = nullptr;
 
@@ -508,12 +511,72 @@ void TForm1::showNames()
         marks_->setEdition(e);
     for (int n : quiz::editionCountries(e)) {
         TLabel *label = names_[std::size_t(n)];
-        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
-        label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
+        auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
+        if (capitals && language != quiz::Language::French) {
+            // The places were chosen for the French names: keep a translated one on the same
+            // side of its mark, against it where the French one was.
+            label->setCaption(fromUtf8(quiz::capitalName(n, e)));
+            const int frenchWidth = label->width();
+            label->setCaption(fromUtf8(quiz::capitalName(n, e, language)));
+            const QRect mark = CapitalMarks::markRect(n, e);
+            if (left + frenchWidth <= mark.left())
+                left += frenchWidth - label->width();
+            else if (left <= mark.right())
+                left += (frenchWidth - label->width()) / 2;
+            left = std::clamp(left, 0, std::max(0, width() - label->width()));
+        } else {
+            label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
+        }
         label->move(left, top);
         if (marks_)
             marks_->setShown(n, capitals && !label->isHidden());
         nameDot(n);
+    }
+    if (capitals && language != quiz::Language::French)
+        keepCapitalsApart();
+}
+
+// The French capitals' places leave every mark and name clear; a name of another length or script
+// may not. Each one that touches a mark or another name moves to the nearest free place.
+void TForm1::keepCapitalsApart()
+{
+    const quiz::Edition e = edition();
+    const auto inkBox = [](const TLabel *label, QPoint at) {
+        return QRect(at, label->size()).marginsAdded(label->inkOutside());
+    };
+    std::vector<QRect> marks;
+    for (int n : quiz::editionCountries(e))
+        marks.push_back(CapitalMarks::markRect(n, e));
+    const QList<TLabel *> labels = findChildren<TLabel *>(Qt::FindDirectChildrenOnly);
+    const auto free = [&](const TLabel *label, QPoint at) {
+        const QRect box = inkBox(label, at);
+        if (!rect().contains(box))
+            return false;
+        for (const QRect &mark : marks)
+            if (box.intersects(mark))
+                return false;
+        for (const TLabel *other : labels)
+            if (other != label && !other->isHidden() && box.intersects(inkBox(other, other->pos())))
+                return false;
+        return true;
+    };
+    for (int n : quiz::editionCountries(e)) {
+        TLabel *label = names_[std::size_t(n)];
+        if (label->isHidden() || free(label, label->pos()))
+            continue;
+        // Nearest first, and a step up or down before one aside: names read along their line.
+        std::optional<QPoint> best;
+        int bestCost = std::numeric_limits<int>::max();
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const int cost = 2 * std::abs(dx) + 3 * std::abs(dy);
+                if (cost < bestCost && free(label, label->pos() + QPoint(dx, dy))) {
+                    best = label->pos() + QPoint(dx, dy);
+                    bestCost = cost;
+                }
+            }
+        if (best)
+            label->move(*best);
     }
 }
 

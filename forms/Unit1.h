@@ -142,6 +142,7 @@ private:
     void showEditionControls();
     void showQuestionKind(); // the labels name the countries or their capitals
     void showNames();        // ... in the game's language, each at its place
+    void keepCapitalsApart();
     void showFlag(int country); // the flag of the question put, 0 for none
     void setExploring(bool on);
     void showMap();
