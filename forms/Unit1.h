@@ -132,6 +132,7 @@ protected:
 private:
     void buildControls();
     void retranslateLabels();
+    void placeRows();
     void retranslateButtons();
     void retranslateNames();
     void makeDot(int n);

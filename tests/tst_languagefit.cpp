@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every translated label, shown at its place on the real window, stays inside the window and
 // overlaps no other shown label more than the French ones do there; and the question line reads
-// from its box's start: the left in French, the right in Arabic.
+// from its box's start: the left in French, the right in Arabic; and the rows under the map read
+// in the language's order.
 #include "harness.h"
 #include "languages.h"
 #include "names.h"
@@ -61,6 +62,8 @@ private slots:
     void namesFit();
     void questionFromItsStart_data();
     void questionFromItsStart();
+    void rowsInReadingOrder_data();
+    void rowsInReadingOrder();
 };
 
 void TestLanguageFit::namesFit_data()
@@ -159,6 +162,46 @@ void TestLanguageFit::questionFromItsStart()
     const bool fromTheRight = quiz::rightToLeft(language);
     const QString figures = QStringLiteral("%1: %2 wrong at the left, %3 at the right").arg(text).arg(atLeft).arg(atRight);
     QVERIFY2(fromTheRight ? atRight * 2 < atLeft : atLeft * 2 < atRight, qPrintable(figures));
+}
+
+void TestLanguageFit::rowsInReadingOrder_data()
+{
+    questionFromItsStart_data();
+}
+
+// Under the map, a counter's number comes after its caption and a legend's dot before its text,
+// in the language's reading order; back in French, everything is at its place again.
+void TestLanguageFit::rowsInReadingOrder()
+{
+    QFETCH(Language, language);
+    harness::Windows w;
+    w.press(w.f().re_commencer);
+    for (int i = 0; i < 11; ++i)
+        w.clickDot(w.otherWhiteDot()); // two digits of errors
+    TForm1 &f = w.f();
+    QCOMPARE(f.Nbrerreur->caption(), QStringLiteral("11"));
+    std::map<QString, QPoint> places;
+    for (QWidget *c : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        places[c->objectName()] = c->pos();
+    languages::apply(language);
+    const auto french = qScopeGuard([] { languages::apply(Language::French); });
+    const std::initializer_list<std::pair<QWidget *, QWidget *>> rows{
+        {f.messageerreur, f.Nbrerreur}, {f.messagereussi, f.Nbrreussi}, {f.Shape4, f.Label3}, {f.Shape3, f.Label2}, {f.Label1, f.Shape1}};
+    for (auto [first, then] : rows) {
+        const QString what = first->objectName() + QStringLiteral(" then ") + then->objectName();
+        QVERIFY2(first->y() == places[first->objectName()].y() && then->y() == places[then->objectName()].y(), qPrintable(what));
+        if (quiz::rightToLeft(language)) {
+            // Leftwards, one after the other, the gap no wider than a space or two.
+            const int gap = first->x() - then->geometry().right() - 1;
+            QVERIFY2(gap >= 0 && gap < 12, qPrintable(what + QStringLiteral(": %1 px apart").arg(gap)));
+        } else {
+            QVERIFY2(first->geometry().center().x() < then->geometry().center().x(), qPrintable(what));
+        }
+    }
+    languages::apply(Language::French);
+    for (QWidget *c : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible())
+            QVERIFY2(places.count(c->objectName()) && c->pos() == places[c->objectName()], qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(TestLanguageFit)
