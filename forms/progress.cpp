@@ -195,7 +195,9 @@ void ScoreChart::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF plot = QRectF(rect()).adjusted(44, 8, -8, -18);
+    // Room for the widest share on the left, as wide as the language writes it.
+    const int labels = std::max(40, fontMetrics().horizontalAdvance(percent(100)) + 2);
+    const QRectF plot = QRectF(rect()).adjusted(labels + 4, 8, -8, -18);
     p.setFont(font());
     p.setPen(QColor(0xB0, 0xB0, 0xB0));
     for (int level : {0, 50, 100}) {

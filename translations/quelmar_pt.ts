@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>%1 sur %2</source>
-        <translation>%1 em %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>aucun</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>pas finie</source>
-        <translation>não terminado</translation>
+        <translation>incompleto</translation>
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
