@@ -47,11 +47,21 @@
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
+// The captions of the panel under the map, in French; the source of their translations and the
+// measure of the rows they end.
+constexpr const char *kErrorsCaption = QT_TRANSLATE_NOOP("TForm1", "Nombre d'erreurs : ");
+constexpr const char *kAnswerCaption = QT_TRANSLATE_NOOP("TForm1", "Pour répondre, cliquer sur les points ");
+constexpr const char *kRightLegend = QT_TRANSLATE_NOOP("TForm1", " bonne réponse ");
+constexpr const char *kGivenLegend = QT_TRANSLATE_NOOP("TForm1", " réponse donnée par l'ordinateur ");
+constexpr const char *kRightsCaption = QT_TRANSLATE_NOOP("TForm1", "Nombre de bonnes réponses : ");
 
 constexpr int kWindowWidth = 669;
 constexpr int kWindowHeight = 547;
@@ -365,11 +375,58 @@ void TForm1::buildControls()
 // start button, the game's number) themselves.
 void TForm1::retranslateLabels()
 {
-    messageerreur->setCaption(tr("Nombre d'erreurs : "));
-    Label1->setCaption(tr("Pour répondre, cliquer sur les points "));
-    Label2->setCaption(tr(" bonne réponse "));
-    Label3->setCaption(tr(" réponse donnée par l'ordinateur "));
-    messagereussi->setCaption(tr("Nombre de bonnes réponses : "));
+    messageerreur->setCaption(tr(kErrorsCaption));
+    Label1->setCaption(tr(kAnswerCaption));
+    Label2->setCaption(tr(kRightLegend));
+    Label3->setCaption(tr(kGivenLegend));
+    messagereussi->setCaption(tr(kRightsCaption));
+    placeRows();
+}
+
+// The panel's rows read as lines: a caption, then its number; a dot, then what it stands for.
+// Left to right they stand at their places. Right to left they end together where the longest
+// French row ends and run leftwards in reading order, with the French gaps, so a number follows
+// its caption; the map and the rest keep their places.
+void TForm1::placeRows()
+{
+    struct Item {
+        QWidget *widget;
+        int x;              // its place, left to right
+        const char *french; // the French caption it shows, or "0" for a number; null for a dot
+    };
+    const std::initializer_list<std::initializer_list<Item>> rows{
+        {{essai, 5, nullptr}},
+        {{messageerreur, 5, kErrorsCaption}, {Nbrerreur, 116, "0"}},
+        {{messagereussi, 5, kRightsCaption}, {Nbrreussi, 180, "0"}},
+        {{Shape4, 5, nullptr}, {Label3, 18, kGivenLegend}},
+        {{Shape3, 5, nullptr}, {Label2, 18, kRightLegend}},
+        {{Label1, 5, kAnswerCaption}, {Shape1, 218, nullptr}},
+    };
+    const auto frenchWidth = [](const Item &item) {
+        return item.french ? qRound(QFontMetricsF(item.widget->font()).horizontalAdvance(QString::fromUtf8(item.french)))
+                           : item.widget->width();
+    };
+    if (!isRightToLeft()) {
+        for (const auto &row : rows)
+            for (const Item &item : row)
+                item.widget->move(item.x, item.widget->y());
+        return;
+    }
+    int end = 0;
+    for (const auto &row : rows)
+        if (row.size() > 1)
+            end = std::max(end, (row.end() - 1)->x + frenchWidth(*(row.end() - 1)));
+    for (const auto &row : rows) {
+        int x = end;
+        const Item *previous = nullptr;
+        for (const Item &item : row) {
+            if (previous)
+                x -= std::max(0, item.x - previous->x - frenchWidth(*previous)); // the French gap, if any
+            x -= item.widget->width();
+            item.widget->move(std::max(x, 0), item.widget->y());
+            previous = &item;
+        }
+    }
 }
 
 void TForm1::retranslateButtons()
@@ -508,12 +565,72 @@ void TForm1::showNames()
         marks_->setEdition(e);
     for (int n : quiz::editionCountries(e)) {
         TLabel *label = names_[std::size_t(n)];
-        const auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
-        label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
+        auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
+        if (capitals && language != quiz::Language::French) {
+            // The places were chosen for the French names: keep a translated one on the same
+            // side of its mark, against it where the French one was.
+            label->setCaption(fromUtf8(quiz::capitalName(n, e)));
+            const int frenchWidth = label->width();
+            label->setCaption(fromUtf8(quiz::capitalName(n, e, language)));
+            const QRect mark = CapitalMarks::markRect(n, e);
+            if (left + frenchWidth <= mark.left())
+                left += frenchWidth - label->width();
+            else if (left <= mark.right())
+                left += (frenchWidth - label->width()) / 2;
+            left = std::clamp(left, 0, std::max(0, width() - label->width()));
+        } else {
+            label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
+        }
         label->move(left, top);
         if (marks_)
             marks_->setShown(n, capitals && !label->isHidden());
         nameDot(n);
+    }
+    if (capitals && language != quiz::Language::French)
+        keepCapitalsApart();
+}
+
+// The French capitals' places leave every mark and name clear; a name of another length or script
+// may not. Each one that touches a mark or another name moves to the nearest free place.
+void TForm1::keepCapitalsApart()
+{
+    const quiz::Edition e = edition();
+    const auto inkBox = [](const TLabel *label, QPoint at) {
+        return QRect(at, label->size()).marginsAdded(label->inkOutside());
+    };
+    std::vector<QRect> marks;
+    for (int n : quiz::editionCountries(e))
+        marks.push_back(CapitalMarks::markRect(n, e));
+    const QList<TLabel *> labels = findChildren<TLabel *>(Qt::FindDirectChildrenOnly);
+    const auto free = [&](const TLabel *label, QPoint at) {
+        const QRect box = inkBox(label, at);
+        if (!rect().contains(box))
+            return false;
+        for (const QRect &mark : marks)
+            if (box.intersects(mark))
+                return false;
+        for (const TLabel *other : labels)
+            if (other != label && !other->isHidden() && box.intersects(inkBox(other, other->pos())))
+                return false;
+        return true;
+    };
+    for (int n : quiz::editionCountries(e)) {
+        TLabel *label = names_[std::size_t(n)];
+        if (label->isHidden() || free(label, label->pos()))
+            continue;
+        // Nearest first, and a step up or down before one aside: names read along their line.
+        std::optional<QPoint> best;
+        int bestCost = std::numeric_limits<int>::max();
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const int cost = 2 * std::abs(dx) + 3 * std::abs(dy);
+                if (cost < bestCost && free(label, label->pos() + QPoint(dx, dy))) {
+                    best = label->pos() + QPoint(dx, dy);
+                    bestCost = cost;
+                }
+            }
+        if (best)
+            label->move(*best);
     }
 }
 
@@ -787,11 +904,15 @@ void TForm1::setCountryShown(bool shown)
 void TForm1::setErrorCount(std::int32_t errors)
 {
     Nbrerreur->setCaption(QString::number(errors));
+    if (isRightToLeft())
+        placeRows(); // a longer number grows leftwards
 }
 
 void TForm1::setRightCount(std::int32_t rights)
 {
     Nbrreussi->setCaption(QString::number(rights));
+    if (isRightToLeft())
+        placeRows();
 }
 
 void TForm1::setScoreShown(bool shown)
@@ -803,6 +924,8 @@ void TForm1::setScoreShown(bool shown)
 void TForm1::setGameCount(std::string_view utf8)
 {
     essai->setCaption(fromUtf8(utf8));
+    if (isRightToLeft())
+        placeRows();
 }
 
 void TForm1::setStartCaption(std::string_view utf8)

@@ -132,6 +132,7 @@ protected:
 private:
     void buildControls();
     void retranslateLabels();
+    void placeRows();
     void retranslateButtons();
     void retranslateNames();
     void makeDot(int n);
@@ -142,6 +143,7 @@ private:
     void showEditionControls();
     void showQuestionKind(); // the labels name the countries or their capitals
     void showNames();        // ... in the game's language, each at its place
+    void keepCapitalsApart();
     void showFlag(int country); // the flag of the question put, 0 for none
     void setExploring(bool on);
     void showMap();

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The capitals: their table, their places on the map, and their names and marks on the real
-// window, each drawn whole and over no other name, in both editions (at scale 2 too, from CTest).
+// window, each drawn whole and over no other name, in both editions and every language (at scale
+// 2 too, from CTest).
 #include "capitalmarks.h"
 #include "capitals.h"
 #include "harness.h"
+#include "languages.h"
+#include "names.h"
 #include "questionmenu.h"
 
 #include <QAction>
 
 using quiz::Edition;
+using quiz::Language;
 
 Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -42,7 +47,7 @@ private slots:
     void projection();
     void inTheirCountries_data() { editionRows(); }
     void inTheirCountries();
-    void labelsAndMarks_data() { editionRows(); }
+    void labelsAndMarks_data();
     void labelsAndMarks();
 };
 
@@ -111,11 +116,23 @@ void TestCapitals::inTheirCountries()
 
 // Before the first game every name shows: each capital's name and mark lie inside the window,
 // over no other shown label, and the mark's rings are on the screen as drawn.
+void TestCapitals::labelsAndMarks_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<Language>("language");
+    for (auto [edition, name] : {std::pair{Edition::Africa1993, "1993-2011"}, std::pair{Edition::Today, "today"}})
+        for (Language language : quiz::kLanguages)
+            QTest::addRow("%s %s", name, quiz::languageKey(language).data()) << edition << language;
+}
+
 void TestCapitals::labelsAndMarks()
 {
     QFETCH(Edition, edition);
+    QFETCH(Language, language);
     harness::Windows w;
     w.f().session().setEdition(edition);
+    languages::apply(language);
+    const auto french = qScopeGuard([] { languages::apply(Language::French); });
     w.f().Questions1->entry(quiz::QuestionKind::Capitals)->trigger();
     harness::settle();
     const CapitalMarks *marks = w.f().capitalMarks();
@@ -125,7 +142,7 @@ void TestCapitals::labelsAndMarks()
     QStringList faults;
     for (int n : quiz::editionCountries(edition)) {
         TLabel *label = w.name(n);
-        QCOMPARE(label->caption(), QString::fromUtf8(quiz::capitalName(n, edition).data()));
+        QCOMPARE(label->caption(), QString::fromUtf8(quiz::capitalName(n, edition, language)));
         QVERIFY(label->isVisible() && marks->isShown(n));
         const QRect box = labels.at(label->objectName());
         if (!window.contains(box))
@@ -159,9 +176,9 @@ void TestCapitals::labelsAndMarks()
     // Back to the countries: their names at their places, and no mark.
     w.f().Questions1->entry(quiz::QuestionKind::Countries)->trigger();
     for (int n : quiz::editionCountries(edition)) {
-        const quiz::Country &c = quiz::country(n, edition);
-        QCOMPARE(w.name(n)->caption(), QString::fromUtf8(c.caption));
-        QCOMPARE(w.name(n)->pos(), QPoint(c.labelLeft, c.labelTop));
+        QCOMPARE(w.name(n)->caption(), QString::fromUtf8(quiz::caption(n, edition, language)));
+        const auto [left, top] = quiz::labelPlace(n, edition, language);
+        QCOMPARE(w.name(n)->pos(), QPoint(left, top));
         QVERIFY(!marks->isShown(n));
     }
 }

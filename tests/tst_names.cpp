@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every name label shows its whole text at the scale it runs at (QT_SCALE_FACTOR): the accents of
-// its capitals, which the stand-in fonts draw above the label's box, and its descenders. The
-// window's pixels are compared with the same text drawn, unclipped, over what lies beneath.
+// its capitals, which the stand-in fonts draw above the label's box, and its descenders; the
+// Arabic letters' dots and tails too, in every language, for the countries and their capitals.
+// The window's pixels are compared with the same text drawn, unclipped, over what lies beneath.
 #include "harness.h"
+#include "languages.h"
+#include "names.h"
+#include "questionmenu.h"
 
+#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -39,6 +44,9 @@ bool near(QRgb a, QRgb b)
 
 } // namespace
 
+using quiz::Language;
+Q_DECLARE_METATYPE(Language)
+
 class TestNames : public QObject {
     Q_OBJECT
 private slots:
@@ -49,15 +57,27 @@ private slots:
 void TestNames::drawnWhole_data()
 {
     QTest::addColumn<bool>("today");
-    QTest::newRow("1993 to 2011") << false;
-    QTest::newRow("today") << true;
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("capitals");
+    for (Language language : quiz::kLanguages)
+        for (bool capitals : {false, true}) {
+            const char *key = quiz::languageKey(language).data(), *kind = capitals ? "capitals" : "countries";
+            QTest::addRow("1993 to 2011, %s, %s", key, kind) << false << language << capitals;
+            QTest::addRow("today, %s, %s", key, kind) << true << language << capitals;
+        }
 }
 
 void TestNames::drawnWhole()
 {
     QFETCH(bool, today);
+    QFETCH(Language, language);
+    QFETCH(bool, capitals);
     harness::Windows w;
     w.f().session().setEdition(today ? quiz::Edition::Today : quiz::Edition::Africa1993);
+    languages::apply(language);
+    const auto french = qScopeGuard([] { languages::apply(Language::French); });
+    if (capitals)
+        w.f().Questions1->entry(quiz::QuestionKind::Capitals)->trigger();
     harness::settle();
     const qreal scale = w.f().devicePixelRatioF();
     int accents = 0;
@@ -123,7 +143,8 @@ void TestNames::drawnWhole()
     for (const QString &fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 names cut at scale %2").arg(faults.size()).arg(scale)));
-    QCOMPARE(accents, 3); // Égypte, Érythrée, Éthiopie
+    if (language == Language::French && !capitals)
+        QCOMPARE(accents, 3); // Égypte, Érythrée, Éthiopie
 }
 
 QTEST_MAIN(TestNames)

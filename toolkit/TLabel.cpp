@@ -150,6 +150,15 @@ int roomPast(qreal past)
     return past > -1 ? int(std::ceil(past + 1)) : 0;
 }
 
+// A script whose letters change shape with their neighbours (Arabic) or that runs right to left.
+bool needsShaping(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0590 && c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void TLabel::fitToText()
@@ -171,9 +180,15 @@ void TLabel::fitToText()
     qreal y = inkMetrics.ascent();
     for (const QStaticText &line : lines_) {
         qreal x = std::floor((width - line.size().width()) / 2);
-        for (const QChar c : line.text()) {
-            ink |= inkMetrics.boundingRect(c).translated(x, y);
-            x += inkMetrics.horizontalAdvance(c);
+        const QString text = line.text();
+        if (needsShaping(text)) {
+            // Joined letters are narrower than each alone: measure the shaped line.
+            ink |= inkMetrics.tightBoundingRect(text).translated(x, y);
+        } else {
+            for (const QChar c : text) {
+                ink |= inkMetrics.boundingRect(c).translated(x, y);
+                x += inkMetrics.horizontalAdvance(c);
+            }
         }
         y += lineHeight;
     }
