@@ -50,6 +50,13 @@ quiz::Language chosenOrDesktop()
     return choices::language().value_or(desktop());
 }
 
+QLocale locale(quiz::Language language)
+{
+    const QLocale own(keyOf(language));
+    const QLocale system = QLocale::system();
+    return system.language() == own.language() ? system : own;
+}
+
 quiz::Language current()
 {
     return applied;

@@ -7,6 +7,7 @@
 
 #include "names.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <optional>
@@ -20,6 +21,10 @@ quiz::Language desktop();
 
 // The language chosen in "Langue", or the desktop's.
 quiz::Language chosenOrDesktop();
+
+// How dates and numbers are written in a language: as the desktop writes them where it speaks
+// that language ("en-NG" puts the day first), else as the language's own locale does.
+QLocale locale(quiz::Language language);
 
 // The language applied; French until one is.
 quiz::Language current();

@@ -2,7 +2,9 @@
 #include "progress.h"
 
 #include "colours.h"
+#include "editionmenu.h"
 #include "gamesession.h"
+#include "languages.h"
 #include "learning.h"
 #include "log.h"
 #include "maps.h"
@@ -10,6 +12,7 @@
 #include "questionmenu.h"
 #include "userfiles.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -35,28 +38,51 @@ constexpr QSize kBoardSize{669, 548}; // the islands' dots lie east of the pictu
 constexpr record::Level kLevels[] = {record::Level::NeverAsked, record::Level::ToReview, record::Level::InProgress,
                                      record::Level::Known};
 
+// A number as the language shown writes it; French as it always was, without grouping.
+QString number(qint64 n)
+{
+    const quiz::Language language = languages::current();
+    return language == quiz::Language::French ? QString::number(n) : languages::locale(language).toString(n);
+}
+
+// Qt writes a plural's %n in ASCII digits: the language's own instead. The text has no other
+// number, its arguments already filled.
+QString counted(QString text, int n)
+{
+    return text.replace(QString::number(n), number(n));
+}
+
+QString when(qint64 ms)
+{
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    const quiz::Language language = languages::current();
+    return language == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                              : languages::locale(language).toString(t, QLocale::ShortFormat);
+}
+
 QString duration(qint64 ms)
 {
     const qint64 s = (ms + 500) / 1000;
-    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'))
-                   : QStringLiteral("%1 s").arg(s);
+    if (s < 60)
+        return QCoreApplication::translate("ProgressWindow", "%1 s").arg(number(s));
+    const QString seconds = (s % 60 < 10 ? number(0) : QString()) + number(s % 60);
+    return QCoreApplication::translate("ProgressWindow", "%1 min %2 s").arg(number(s / 60), seconds);
+}
+
+QString percent(int value)
+{
+    return QCoreApplication::translate("ProgressWindow", "%1 %", "a share of right answers").arg(number(value));
 }
 
 QString kindName(quiz::GameKind kind)
 {
     switch (kind) {
-    case quiz::GameKind::Full: return QStringLiteral("partie complète");
-    case quiz::GameKind::Practice: return QStringLiteral("pays manqués");
-    case quiz::GameKind::Review: return QStringLiteral("révision");
-    case quiz::GameKind::Region: return QStringLiteral("région");
+    case quiz::GameKind::Full: return QCoreApplication::translate("ProgressWindow", "partie complète");
+    case quiz::GameKind::Practice: return QCoreApplication::translate("ProgressWindow", "pays manqués");
+    case quiz::GameKind::Review: return QCoreApplication::translate("ProgressWindow", "révision");
+    case quiz::GameKind::Region: return QCoreApplication::translate("ProgressWindow", "région");
     }
     return {};
-}
-
-QString editionText(quiz::Edition edition)
-{
-    const std::string_view name = quiz::editionName(edition);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 void drawDot(QPainter &p, QPointF centre, record::Level level)
@@ -101,7 +127,6 @@ ProgressMap::ProgressMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ProgressMap"));
     setFixedSize(kBoardSize);
-    setAccessibleName(QStringLiteral("Carte de vos progrès"));
 }
 
 QSize ProgressMap::sizeHint() const
@@ -116,12 +141,12 @@ void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgres
     int counts[4] = {};
     for (const record::CountryProgress &row : rows)
         ++counts[int(row.level)];
-    setAccessibleDescription(QStringLiteral("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
-                                 .arg(editionText(edition))
-                                 .arg(counts[int(record::Level::Known)])
-                                 .arg(counts[int(record::Level::InProgress)])
-                                 .arg(counts[int(record::Level::ToReview)])
-                                 .arg(counts[int(record::Level::NeverAsked)]));
+    setAccessibleName(tr("Carte de vos progrès"));
+    setAccessibleDescription(tr("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
+                                 .arg(EditionMenu::name(edition), number(counts[int(record::Level::Known)]),
+                                      number(counts[int(record::Level::InProgress)]),
+                                      number(counts[int(record::Level::ToReview)]),
+                                      number(counts[int(record::Level::NeverAsked)])));
     update();
 }
 
@@ -150,7 +175,6 @@ ScoreChart::ScoreChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ScoreChart"));
     setMinimumSize(sizeHint());
-    setAccessibleName(QStringLiteral("Score des 30 dernières parties"));
 }
 
 void ScoreChart::show(const QList<int> &percents)
@@ -158,10 +182,11 @@ void ScoreChart::show(const QList<int> &percents)
     percents_ = percents;
     QStringList values;
     for (int v : percents)
-        values.append(QStringLiteral("%1 %").arg(v));
-    setAccessibleDescription(values.isEmpty() ? QStringLiteral("aucune partie")
-                                              : QStringLiteral("bonnes réponses, de la plus ancienne à la dernière : ")
-                                                    + values.join(QStringLiteral(", ")));
+        values.append(percent(v));
+    setAccessibleName(counted(tr("Score des %n dernières parties", nullptr, 30), 30));
+    setAccessibleDescription(values.isEmpty() ? tr("aucune partie")
+                                              : tr("bonnes réponses, de la plus ancienne à la dernière : %1")
+                                                    .arg(values.join(tr(", ", "between two scores"))));
     update();
 }
 
@@ -170,7 +195,9 @@ void ScoreChart::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF plot = QRectF(rect()).adjusted(44, 8, -8, -18);
+    // Room for the widest share on the left, as wide as the language writes it.
+    const int labels = std::max(40, fontMetrics().horizontalAdvance(percent(100)) + 2);
+    const QRectF plot = QRectF(rect()).adjusted(labels + 4, 8, -8, -18);
     p.setFont(font());
     p.setPen(QColor(0xB0, 0xB0, 0xB0));
     for (int level : {0, 50, 100}) {
@@ -178,12 +205,13 @@ void ScoreChart::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(Qt::black);
         p.drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 %").arg(level));
+                   percent(level));
         p.setPen(QColor(0xB0, 0xB0, 0xB0));
     }
     p.setPen(Qt::black);
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), 16), Qt::AlignCenter,
-               percents_.isEmpty() ? QStringLiteral("pas encore de partie") : QStringLiteral("les %1 dernières parties").arg(percents_.size()));
+               percents_.isEmpty() ? tr("pas encore de partie")
+                                   : counted(tr("les %n dernières parties", nullptr, int(percents_.size())), int(percents_.size())));
     if (percents_.isEmpty())
         return;
     const int n = int(percents_.size());
@@ -210,25 +238,26 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     : QWidget(nullptr, Qt::Window), learning_(learning), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
-    setWindowTitle(QStringLiteral("Mes progrès"));
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
 
     map = new progress::ProgressMap(this);
 
-    auto *title = new QLabel(QStringLiteral("Mes progrès"), this);
-    QFont big = title->font();
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("title"));
+    QFont big = title_->font();
     big.setBold(true);
     big.setPixelSize(18);
-    title->setFont(big);
+    title_->setFont(big);
 
     // Which questions it shows: those the game asks now, or another kind chosen here.
     questions = new QComboBox(this);
     questions->setObjectName(QStringLiteral("questions"));
-    for (quiz::QuestionKind kind : quiz::kQuestionKinds)
-        questions->addItem(QuestionMenu::name(kind));
+    for (std::size_t i = 0; i < quiz::kQuestionKinds.size(); ++i)
+        questions->addItem(QString());
     questions->setCurrentIndex(int(session_.questionKind()));
-    auto *questionsLabel = new QLabel(QStringLiteral("&Questions :"), this);
-    questionsLabel->setBuddy(questions);
+    questionsLabel_ = new QLabel(this);
+    questionsLabel_->setObjectName(QStringLiteral("questionsLabel"));
+    questionsLabel_->setBuddy(questions);
     connect(questions, &QComboBox::currentIndexChanged, this, [this] {
         if (isVisible())
             refresh();
@@ -253,9 +282,8 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
 
     games = new QTreeWidget(this);
     games->setObjectName(QStringLiteral("games"));
-    games->setAccessibleName(QStringLiteral("Dernières parties"));
     games->setRootIsDecorated(false);
-    games->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Partie"), QStringLiteral("Score"), QStringLiteral("Temps")});
+    games->setColumnCount(4);
     games->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     games->setMinimumHeight(150);
 
@@ -266,28 +294,29 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
 
-    exportButton = new QPushButton(QStringLiteral("&Exporter..."), this);
+    exportButton = new QPushButton(this);
     exportButton->setObjectName(QStringLiteral("exportButton"));
-    clearButton = new QPushButton(QStringLiteral("E&ffacer mes progrès"), this);
+    clearButton = new QPushButton(this);
     clearButton->setObjectName(QStringLiteral("clearButton"));
-    closeButton = new QPushButton(QStringLiteral("Fe&rmer"), this);
+    closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportClick);
     connect(clearButton, &QPushButton::clicked, this, &ProgressWindow::clearClick);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *side = new QVBoxLayout;
-    side->addWidget(title);
+    side->addWidget(title_);
     auto *questionsRow = new QHBoxLayout;
-    questionsRow->addWidget(questionsLabel);
+    questionsRow->addWidget(questionsLabel_);
     questionsRow->addWidget(questions, 1);
     side->addLayout(questionsRow);
     side->addLayout(legendBox);
     side->addSpacing(6);
     side->addWidget(figures);
-    auto *gamesTitle = new QLabel(QStringLiteral("Dernières parties"), this);
-    gamesTitle->setBuddy(games);
-    side->addWidget(gamesTitle);
+    gamesTitle_ = new QLabel(this);
+    gamesTitle_->setObjectName(QStringLiteral("gamesTitle"));
+    gamesTitle_->setBuddy(games);
+    side->addWidget(gamesTitle_);
     side->addWidget(games, 1);
     side->addWidget(chart);
     side->addWidget(status);
@@ -305,7 +334,6 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     auto *all = new QHBoxLayout(this);
     all->addWidget(map, 0, Qt::AlignTop);
     all->addWidget(panel);
-    
 
     setTabOrder(questions, figures);
     setTabOrder(figures, games);
@@ -325,6 +353,34 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
                 refresh();
         }, Qt::QueuedConnection);
     });
+    retranslate();
+}
+
+// The texts that do not depend on the record, in the language shown.
+void ProgressWindow::retranslate()
+{
+    setWindowTitle(tr("Mes progrès"));
+    title_->setText(tr("Mes progrès"));
+    questionsLabel_->setText(tr("&Questions :"));
+    for (quiz::QuestionKind kind : quiz::kQuestionKinds)
+        questions->setItemText(int(kind), QuestionMenu::name(kind));
+    gamesTitle_->setText(tr("Dernières parties"));
+    games->setAccessibleName(tr("Dernières parties"));
+    games->setHeaderLabels({tr("Date"), tr("Partie"), tr("Score"), tr("Temps")});
+    exportButton->setText(tr("&Exporter..."));
+    clearButton->setText(tr("E&ffacer mes progrès"));
+    closeButton->setText(tr("Fe&rmer"));
+}
+
+void ProgressWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        map->show(map->edition(), map->rows());
+        chart->show(chart->percents());
+        showTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ProgressWindow::showProgress()
@@ -357,86 +413,107 @@ void ProgressWindow::refresh()
         for (int n : quiz::editionCountries(edition))
             shown.append({n, 0, 0, 0, 0, 0, record::Level::NeverAsked});
     map->show(edition, shown);
-
-    int counts[4] = {};
+    std::fill(std::begin(counts_), std::end(counts_), 0);
     for (const record::CountryProgress &row : shown)
-        ++counts[int(row.level)];
-    for (int i = 0; i < 4; ++i) {
-        const record::Level level = progress::kLevels[i];
-        legend[i]->setText(QStringLiteral("%1 : %2 pays").arg(QString::fromUtf8(record::levelName(level))).arg(counts[int(level)]));
-    }
+        ++counts_[int(row.level)];
+    figures_ = r.figures(kind);
 
-    const record::Figures f = r.figures(kind);
-    QStringList lines{QStringLiteral("Parties jouées : %1, dont %2 terminées").arg(f.played).arg(f.finished)};
-    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
-        const auto &score = f.bestScore[int(e)];
-        const auto &time = f.bestTime[int(e)];
-        lines.append(QStringLiteral("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
-                         .arg(progress::editionText(e),
-                              score ? QStringLiteral("%1 sur %2").arg(*score).arg(quiz::editionCountries(e).size()) : QStringLiteral("aucun"),
-                              time ? progress::duration(*time) : QStringLiteral("aucun")));
-    }
-    figures->setText(lines.join(QLatin1Char('\n')));
-
+    last_ = r.lastGames(30, kind);
     games->clear();
-    const auto last = r.lastGames(30, kind);
-    for (const record::GameSummary &g : last) {
-        auto *item = new QTreeWidgetItem(games);
-        item->setText(0, QDateTime::fromMSecsSinceEpoch(g.started).toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-        item->setText(1, progress::kindName(g.kind));
-        item->setText(2, QStringLiteral("%1 sur %2").arg(g.rights).arg(g.length));
-        item->setText(3, g.ended ? progress::duration(*g.ended - g.started) : QStringLiteral("pas finie"));
-    }
+    for (qsizetype i = 0; i < last_.size(); ++i)
+        new QTreeWidgetItem(games);
     QList<int> percents;
-    for (auto it = last.rbegin(); it != last.rend(); ++it)
+    for (auto it = last_.rbegin(); it != last_.rend(); ++it)
         percents.append(it->length > 0 ? it->rights * 100 / it->length : 0);
     chart->show(percents);
 
-    status->setText(r.recording() ? QString()
-                    : r.inUse()   ? QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
-                                      .arg(r.path())
-                                  : QStringLiteral("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.")
-                                      .arg(r.path().isEmpty() ? QStringLiteral("de progrès") : r.path()));
+    said_ = Said::Record;
+    showTexts();
     status->setVisible(!r.recording());
     exportButton->setEnabled(r.recording());
     clearButton->setEnabled(r.recording());
 }
 
+void ProgressWindow::showTexts()
+{
+    for (int i = 0; i < 4; ++i) {
+        const record::Level level = progress::kLevels[i];
+        const int n = counts_[int(level)];
+        legend[i]->setText(progress::counted(tr("%1 : %n pays", nullptr, n).arg(record::levelName(level)), n));
+    }
+
+    QStringList lines{tr("Parties jouées : %1, dont %2 terminées").arg(progress::number(figures_.played), progress::number(figures_.finished))};
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
+        const auto &score = figures_.bestScore[int(e)];
+        const auto &time = figures_.bestTime[int(e)];
+        const QString length = progress::number(quiz::editionCountries(e).size());
+        lines.append(tr("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
+                         .arg(EditionMenu::name(e),
+                              score ? tr("%1 sur %2").arg(progress::number(*score), length) : tr("aucun", "no best score yet"),
+                              time ? progress::duration(*time) : tr("aucun", "no best time yet")));
+    }
+    figures->setText(lines.join(QLatin1Char('\n')));
+
+    for (int i = 0; i < games->topLevelItemCount() && i < last_.size(); ++i) {
+        const record::GameSummary &g = last_[i];
+        QTreeWidgetItem *item = games->topLevelItem(i);
+        item->setText(0, progress::when(g.started));
+        item->setText(1, progress::kindName(g.kind));
+        item->setText(2, tr("%1 sur %2").arg(progress::number(g.rights), progress::number(g.length)));
+        item->setText(3, g.ended ? progress::duration(*g.ended - g.started) : tr("pas finie"));
+    }
+    showStatus();
+}
+
+void ProgressWindow::showStatus()
+{
+    record::Record &r = learning_.record();
+    switch (said_) {
+    case Said::Record:
+        status->setText(r.recording() ? QString()
+                        : r.inUse()   ? tr("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
+                                          .arg(r.path())
+                        : r.path().isEmpty() ? tr("Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.")
+                                             : tr("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.").arg(r.path()));
+        break;
+    case Said::Exported: status->setText(tr("Exporté dans %1").arg(exported_)); break;
+    case Said::Failed: status->setText(failure_); break;
+    }
+}
+
 void ProgressWindow::exportClick()
 {
-    auto *dialog = new QFileDialog(this, QStringLiteral("Exporter mes progrès"), QDir::homePath(),
-                                   QStringLiteral("Tableur CSV (*.csv)"));
+    auto *dialog = new QFileDialog(this, tr("Exporter mes progrès"), QDir::homePath(), tr("Tableur CSV (*.csv)"));
     dialog->setObjectName(QStringLiteral("exportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("progres-quelmar.csv"));
+    dialog->selectFile(tr("progres-quelmar.csv", "the file's name the export suggests"));
     connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportTo);
     dialog->open();
 }
 
 void ProgressWindow::exportTo(const QString &path)
 {
-    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind());
+    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind(), languages::current());
     QString message;
-    if (!toolkit::saveChosenFile(path, text, &message)) {
-        status->setText(message);
-        status->show();
-        return;
-    }
-    status->setText(QStringLiteral("Exporté dans %1").arg(path));
+    const bool saved = toolkit::saveChosenFile(path, text, &message);
+    said_ = saved ? Said::Exported : Said::Failed;
+    exported_ = path;
+    failure_ = message;
+    showStatus();
     status->show();
 }
 
 void ProgressWindow::clearClick()
 {
-    auto *ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Effacer mes progrès"),
-                                QStringLiteral("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
+    auto *ask = new QMessageBox(QMessageBox::Question, tr("Effacer mes progrès"),
+                                tr("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
                                 QMessageBox::NoButton, this);
     ask->setObjectName(QStringLiteral("confirmClear"));
     ask->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *yes = ask->addButton(QStringLiteral("Effacer"), QMessageBox::DestructiveRole);
-    QPushButton *no = ask->addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton *yes = ask->addButton(tr("Effacer"), QMessageBox::DestructiveRole);
+    QPushButton *no = ask->addButton(tr("Annuler"), QMessageBox::RejectRole);
     ask->setDefaultButton(no);
     ask->setEscapeButton(no);
     connect(yes, &QPushButton::clicked, this, [this] {

@@ -28,8 +28,10 @@ class ProgressMap : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressMap(QWidget *parent);
+    // Also what it tells a screen reader, in the language shown: called again when that changes.
     void show(quiz::Edition edition, const QList<record::CountryProgress> &rows);
     const QList<record::CountryProgress> &rows() const { return rows_; }
+    quiz::Edition edition() const { return edition_; }
     QSize sizeHint() const override;
 
 protected:
@@ -89,10 +91,26 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+    // Every text made of what refresh() read, in the language shown; the games' rows are those
+    // already listed, so that a change of language keeps their selection and scroll.
+    void showTexts();
+    void showStatus();
+
     Learning &learning_;
     GameSession &session_;
     QWidget *owner_;
     bool refreshPending_ = false;
+    QLabel *title_ = nullptr, *questionsLabel_ = nullptr, *gamesTitle_ = nullptr;
+
+    // What refresh() read.
+    int counts_[4] = {};
+    record::Figures figures_;
+    QList<record::GameSummary> last_;
+    // What the status line says: the record's state, or the last export's outcome.
+    enum class Said { Record, Exported, Failed } said_ = Said::Record;
+    QString exported_, failure_;
 };

@@ -6,6 +6,7 @@
 #include "sqliteapi.h"
 #include "userfiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -334,16 +335,31 @@ QString questionText(quiz::QuestionKind kind)
     return questionKey(kind);
 }
 
-const char *levelName(Level level)
+QString levelName(Level level)
 {
     switch (level) {
-    case Level::NeverAsked: return "jamais demandé";
-    case Level::ToReview: return "à revoir";
-    case Level::InProgress: return "en cours";
-    case Level::Known: return "acquis";
+    case Level::NeverAsked: return QCoreApplication::translate("Record", "jamais demandé");
+    case Level::ToReview: return QCoreApplication::translate("Record", "à revoir");
+    case Level::InProgress: return QCoreApplication::translate("Record", "en cours");
+    case Level::Known: return QCoreApplication::translate("Record", "acquis");
     }
-    return "";
+    return {};
 }
+
+namespace {
+
+// What a row's questions asked, as the export says it.
+QString questionName(quiz::QuestionKind kind)
+{
+    switch (kind) {
+    case quiz::QuestionKind::Countries: return QCoreApplication::translate("Record", "pays", "what the questions ask: the countries");
+    case quiz::QuestionKind::Capitals: return QCoreApplication::translate("Record", "capitales");
+    case quiz::QuestionKind::Flags: return QCoreApplication::translate("Record", "drapeaux");
+    }
+    return {};
+}
+
+} // namespace
 
 // A migration reads every answer: seconds for a big record. It runs on a thread of its own with
 // a connection of its own, in one transaction, while the record reads as empty; its end is
@@ -1129,16 +1145,32 @@ Figures Record::figures(quiz::QuestionKind question)
     return f;
 }
 
-QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
+QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question, quiz::Language language)
 {
     finishMigration(); // a file asked for is worth the wait
-    QString text = QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau\r\n");
+    // Each column's name on its own, so that no translation can add a column.
+    const QString columns[] = {
+        QCoreApplication::translate("Record", "pays", "the export's column: the country's name"),
+        QCoreApplication::translate("Record", "questions", "the export's column: what was asked of it"),
+        QCoreApplication::translate("Record", "demandé", "the export's column: how many times it was asked"),
+        QCoreApplication::translate("Record", "juste", "the export's column: how many right answers"),
+        QCoreApplication::translate("Record", "faux", "the export's column: how many wrong, passed or shown"),
+        QCoreApplication::translate("Record", "dernière fois", "the export's column: when it was last asked"),
+        QCoreApplication::translate("Record", "niveau", "the export's column: how well it is known"),
+    };
+    QStringList header;
+    for (const QString &column : columns)
+        header.append(csvField(column));
+    QString text = header.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    const QString asked = csvField(questionName(question));
     for (const CountryProgress &row : progress(edition, now, question)) {
-        const QString name = QString::fromUtf8(quiz::country(row.country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const std::string_view caption = quiz::caption(row.country, edition, language);
+        const QString name = QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        // Dates and figures stay as a spreadsheet reads them in any language.
         const QString last = row.lastAsked ? QDateTime::fromMSecsSinceEpoch(row.lastAsked).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString();
-        text += QStringList{csvField(name), questionKey(question), QString::number(row.asked), QString::number(row.right),
-                            QString::number(row.wrong), last, csvField(QString::fromUtf8(levelName(row.level)))}
+        text += QStringList{csvField(name), asked, QString::number(row.asked), QString::number(row.right),
+                            QString::number(row.wrong), last, csvField(levelName(row.level))}
                     .join(QLatin1Char(','))
                 + QLatin1String("\r\n");
     }

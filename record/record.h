@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game.h"
+#include "names.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -23,7 +24,8 @@ namespace record {
 
 // How well a country is known, from its review box.
 enum class Level { NeverAsked = 0, ToReview = 1, InProgress = 2, Known = 3 };
-const char *levelName(Level level); // UTF-8, as the window and the export show it
+// Its name as the window and the export say it, in the language shown.
+QString levelName(Level level);
 
 struct CountryProgress {
     int country = 0;
@@ -132,8 +134,10 @@ public:
     std::vector<int> due(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
     QList<GameSummary> lastGames(int count, quiz::QuestionKind question = quiz::QuestionKind::Countries);
     Figures figures(quiz::QuestionKind question = quiz::QuestionKind::Countries);
-    // One row per country of the edition for a kind of question, in UTF-8 with a header row.
-    QByteArray csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
+    // One row per country of the edition for a kind of question, in UTF-8 with a header row:
+    // the words in the language shown, the countries' names in that language's table.
+    QByteArray csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries,
+                   quiz::Language language = quiz::Language::French);
     // Forgets every game and answer; false when nothing could be forgotten.
     bool clear();
 

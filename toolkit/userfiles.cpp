@@ -3,6 +3,7 @@
 
 #include "log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -217,25 +218,25 @@ bool saveChosenFile(const QString &path, const QByteArray &content, QString *mes
     const QFileInfo info(path);
     QString text;
     if (path.isEmpty())
-        text = QStringLiteral("Aucun fichier choisi : rien n'a été écrit.");
+        text = QCoreApplication::translate("Files", "Aucun fichier choisi : rien n'a été écrit.");
     else if (info.isDir())
-        text = QStringLiteral("%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(path);
+        text = QCoreApplication::translate("Files", "%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(path);
     else if (info.exists() && !info.isFile())
-        text = QStringLiteral("%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(path);
+        text = QCoreApplication::translate("Files", "%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(path);
     QString why;
     if (const QFileInfo folder(info.absolutePath()); text.isEmpty() && !folder.isDir())
-        text = QStringLiteral("Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(path, info.absolutePath());
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(path, info.absolutePath());
     else if (text.isEmpty() && !folder.isWritable())
-        text = QStringLiteral("Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(info.absolutePath(), path);
+        text = QCoreApplication::translate("Files", "Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(info.absolutePath(), path);
     if (text.isEmpty()) {
         // A full disk is said as such, before anything is written.
         const QStorageInfo disk(info.absolutePath());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < content.size() + 4096)
-            text = QStringLiteral("Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
-                       .arg(path).arg(disk.bytesAvailable() / 1024).arg((content.size() + 1023) / 1024);
+            text = QCoreApplication::translate("Files", "Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
+                       .arg(path, QString::number(disk.bytesAvailable() / 1024), QString::number((content.size() + 1023) / 1024));
     }
     if (text.isEmpty() && !writeRegularFile(path, content, &why))
-        text = QStringLiteral("Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(path, why);
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(path, why);
     if (text.isEmpty())
         return true;
     qCWarning(lcQuelmar, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(why.isEmpty() ? text : why));

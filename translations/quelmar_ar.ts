@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <translation>لم يُختر أي ملف: لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <translation>⁨%1⁩ مجلد: اختر اسم ملف. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <translation>⁨%1⁩ ليس ملفًا عاديًا (أنبوب أو جهاز): لم يُكتب فيه شيء.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <translation>تعذّرت كتابة ⁨%1⁩: المجلد ⁨%2⁩ غير موجود. لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <translation>المجلد ⁨%1⁩ للقراءة فقط: لم يُكتب شيء في ⁨%2⁩.</translation>
+    </message>
+    <message>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <translation>لا توجد مساحة كافية على القرص لكتابة ⁨%1⁩ (⁨%2⁩ ك.ب متاحة، ⁨%3⁩ ك.ب مطلوبة): لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <translation>تعذّرت كتابة ⁨%1⁩ (⁨%2⁩): لم يُكتب شيء.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Langue</source>
@@ -321,6 +352,162 @@
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share of right answers</comment>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>partie complète</source>
+        <translation>لعبة كاملة</translation>
+    </message>
+    <message>
+        <source>pays manqués</source>
+        <translation>البلدان الفائتة</translation>
+    </message>
+    <message>
+        <source>révision</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>région</source>
+        <translation>منطقة</translation>
+    </message>
+    <message>
+        <source>Mes progrès</source>
+        <translation>تقدّمي</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>الأ&amp;سئلة:</translation>
+    </message>
+    <message>
+        <source>Dernières parties</source>
+        <translation>آخر الألعاب</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <translation>اللعبة</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;تصدير...</translation>
+    </message>
+    <message>
+        <source>E&amp;ffacer mes progrès</source>
+        <translation>&amp;مسح تقدّمي</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 : %n pays</source>
+        <translation>
+            <numerusform>%1: %n بلد</numerusform>
+            <numerusform>%1: بلد واحد</numerusform>
+            <numerusform>%1: بلدان اثنان</numerusform>
+            <numerusform>%1: %n بلدان</numerusform>
+            <numerusform>%1: %n بلدًا</numerusform>
+            <numerusform>%1: %n بلد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parties jouées : %1, dont %2 terminées</source>
+        <translation>الألعاب الملعوبة: %1، منها %2 مكتملة</translation>
+    </message>
+    <message>
+        <source>%1 :
+    meilleur score %2, meilleur temps sans faute %3</source>
+        <translation>%1:
+    أفضل نتيجة %2، أفضل وقت دون أي خطأ %3</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best score yet</comment>
+        <translation>لا توجد</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best time yet</comment>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>pas finie</source>
+        <translation>لم تكتمل</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <translation>لا يُحفظ تقدّمك: الملف ⁨%1⁩ مستخدم بالفعل في Quelmar آخر مفتوح.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <translation>لا يُحفظ تقدّمك: لا يمكن استخدام ملف التقدّم.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <translation>لا يُحفظ تقدّمك: لا يمكن استخدام الملف ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>صُدِّر إلى ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Exporter mes progrès</source>
+        <translation>تصدير تقدّمي</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>progres-quelmar.csv</source>
+        <comment>the file&apos;s name the export suggests</comment>
+        <translation>تقدم-quelmar.csv</translation>
+    </message>
+    <message>
+        <source>Effacer mes progrès</source>
+        <translation>مسح تقدّمي</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <translation>أتريد مسح كل الألعاب والإجابات المسجّلة؟ ستُفقد نهائيًا.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
@@ -337,6 +524,73 @@
     <message>
         <source>Questions</source>
         <translation>الأسئلة</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>jamais demandé</source>
+        <translation>لم يُسأل عنه قط</translation>
+    </message>
+    <message>
+        <source>à revoir</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>قيد التعلم</translation>
+    </message>
+    <message>
+        <source>acquis</source>
+        <translation>مكتسب</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>what the questions ask: the countries</comment>
+        <translation>البلدان</translation>
+    </message>
+    <message>
+        <source>capitales</source>
+        <translation>العواصم</translation>
+    </message>
+    <message>
+        <source>drapeaux</source>
+        <translation>الأعلام</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>the export&apos;s column: the country&apos;s name</comment>
+        <translation>البلد</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <comment>the export&apos;s column: what was asked of it</comment>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>demandé</source>
+        <comment>the export&apos;s column: how many times it was asked</comment>
+        <translation>مرات السؤال</translation>
+    </message>
+    <message>
+        <source>juste</source>
+        <comment>the export&apos;s column: how many right answers</comment>
+        <translation>صحيحة</translation>
+    </message>
+    <message>
+        <source>faux</source>
+        <comment>the export&apos;s column: how many wrong, passed or shown</comment>
+        <translation>خاطئة</translation>
+    </message>
+    <message>
+        <source>dernière fois</source>
+        <comment>the export&apos;s column: when it was last asked</comment>
+        <translation>آخر مرة</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <comment>the export&apos;s column: how well it is known</comment>
+        <translation>المستوى</translation>
     </message>
 </context>
 <context>
@@ -458,6 +712,59 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressMap</name>
+    <message>
+        <source>Carte de vos progrès</source>
+        <translation>خريطة تقدّمك</translation>
+    </message>
+    <message>
+        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <translation>%1: مكتسبة %2، قيد التعلم %3، للمراجعة %4، لم يُسأل عنها قط %5</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ScoreChart</name>
+    <message numerus="yes">
+        <source>Score des %n dernières parties</source>
+        <translation>
+            <numerusform>نتيجة آخر %n لعبة</numerusform>
+            <numerusform>نتيجة آخر لعبة</numerusform>
+            <numerusform>نتيجة آخر لعبتين</numerusform>
+            <numerusform>نتيجة آخر %n ألعاب</numerusform>
+            <numerusform>نتيجة آخر %n لعبة</numerusform>
+            <numerusform>نتيجة آخر %n لعبة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>aucune partie</source>
+        <translation>لا توجد ألعاب</translation>
+    </message>
+    <message>
+        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <translation>الإجابات الصحيحة، من أقدم لعبة إلى آخرها: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two scores</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>pas encore de partie</source>
+        <translation>لا توجد ألعاب بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>les %n dernières parties</source>
+        <translation>
+            <numerusform>آخر %n لعبة</numerusform>
+            <numerusform>آخر لعبة</numerusform>
+            <numerusform>آخر لعبتين</numerusform>
+            <numerusform>آخر %n ألعاب</numerusform>
+            <numerusform>آخر %n لعبة</numerusform>
+            <numerusform>آخر %n لعبة</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

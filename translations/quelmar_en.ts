@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <translation>No file chosen: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <translation>%1 is a folder: choose a file name. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <translation>%1 is not an ordinary file (a pipe or a device): nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <translation>Cannot write %1: the folder %2 does not exist. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <translation>The folder %1 is read-only: nothing was written to %2.</translation>
+    </message>
+    <message>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <translation>Not enough space on the disk for %1 (%2 KB free, %3 KB needed): nothing was written.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <translation>Cannot write %1 (%2): nothing was written.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Langue</source>
@@ -317,6 +348,158 @@
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share of right answers</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>partie complète</source>
+        <translation>full game</translation>
+    </message>
+    <message>
+        <source>pays manqués</source>
+        <translation>missed countries</translation>
+    </message>
+    <message>
+        <source>révision</source>
+        <translation>review</translation>
+    </message>
+    <message>
+        <source>région</source>
+        <translation>region</translation>
+    </message>
+    <message>
+        <source>Mes progrès</source>
+        <translation>My progress</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>Dernières parties</source>
+        <translation>Last games</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>E&amp;ffacer mes progrès</source>
+        <translation>C&amp;lear my progress</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 : %n pays</source>
+        <translation>
+            <numerusform>%1: %n country</numerusform>
+            <numerusform>%1: %n countries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parties jouées : %1, dont %2 terminées</source>
+        <translation>Games played: %1, %2 of them finished</translation>
+    </message>
+    <message>
+        <source>%1 :
+    meilleur score %2, meilleur temps sans faute %3</source>
+        <translation>%1:
+    best score %2, best time without a mistake %3</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best score yet</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best time yet</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>pas finie</source>
+        <translation>not finished</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <translation>Your progress is not being saved: the file %1 is already in use by another open Quelmar.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <translation>Your progress is not being saved: the progress file cannot be used.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <translation>Your progress is not being saved: the file %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>Exporter mes progrès</source>
+        <translation>Export my progress</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>CSV spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>progres-quelmar.csv</source>
+        <comment>the file&apos;s name the export suggests</comment>
+        <translation>quelmar-progress.csv</translation>
+    </message>
+    <message>
+        <source>Effacer mes progrès</source>
+        <translation>Clear my progress</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <translation>Clear every recorded game and answer? They will be lost.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
@@ -333,6 +516,73 @@
     <message>
         <source>Questions</source>
         <translation>Questions</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>jamais demandé</source>
+        <translation>never asked</translation>
+    </message>
+    <message>
+        <source>à revoir</source>
+        <translation>to review</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>in progress</translation>
+    </message>
+    <message>
+        <source>acquis</source>
+        <translation>learnt</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>what the questions ask: the countries</comment>
+        <translation>countries</translation>
+    </message>
+    <message>
+        <source>capitales</source>
+        <translation>capitals</translation>
+    </message>
+    <message>
+        <source>drapeaux</source>
+        <translation>flags</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>the export&apos;s column: the country&apos;s name</comment>
+        <translation>country</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <comment>the export&apos;s column: what was asked of it</comment>
+        <translation>questions</translation>
+    </message>
+    <message>
+        <source>demandé</source>
+        <comment>the export&apos;s column: how many times it was asked</comment>
+        <translation>asked</translation>
+    </message>
+    <message>
+        <source>juste</source>
+        <comment>the export&apos;s column: how many right answers</comment>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>faux</source>
+        <comment>the export&apos;s column: how many wrong, passed or shown</comment>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>dernière fois</source>
+        <comment>the export&apos;s column: when it was last asked</comment>
+        <translation>last time</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <comment>the export&apos;s column: how well it is known</comment>
+        <translation>level</translation>
     </message>
 </context>
 <context>
@@ -454,6 +704,51 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressMap</name>
+    <message>
+        <source>Carte de vos progrès</source>
+        <translation>Map of your progress</translation>
+    </message>
+    <message>
+        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <translation>%1: %2 learnt, %3 in progress, %4 to review, %5 never asked</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ScoreChart</name>
+    <message numerus="yes">
+        <source>Score des %n dernières parties</source>
+        <translation>
+            <numerusform>Score of the last game</numerusform>
+            <numerusform>Score of the last %n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>aucune partie</source>
+        <translation>no game</translation>
+    </message>
+    <message>
+        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <translation>right answers, from the oldest game to the last: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two scores</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>pas encore de partie</source>
+        <translation>no game yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>les %n dernières parties</source>
+        <translation>
+            <numerusform>the last game</numerusform>
+            <numerusform>the last %n games</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <translation>Nenhum ficheiro escolhido: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <translation>%1 é uma pasta: escolha um nome de ficheiro. Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <translation>%1 não é um ficheiro comum (um pipe ou um dispositivo): nada foi escrito nele.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <translation>Não é possível escrever %1: a pasta %2 não existe. Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <translation>A pasta %1 é só de leitura: nada foi escrito em %2.</translation>
+    </message>
+    <message>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <translation>Não há espaço suficiente no disco para %1 (%2 KB livres, %3 KB necessários): nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <translation>Não é possível escrever %1 (%2): nada foi escrito.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Langue</source>
@@ -317,6 +348,158 @@
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a share of right answers</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>partie complète</source>
+        <translation>jogo completo</translation>
+    </message>
+    <message>
+        <source>pays manqués</source>
+        <translation>países falhados</translation>
+    </message>
+    <message>
+        <source>révision</source>
+        <translation>revisão</translation>
+    </message>
+    <message>
+        <source>région</source>
+        <translation>região</translation>
+    </message>
+    <message>
+        <source>Mes progrès</source>
+        <translation>O meu progresso</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Perguntas:</translation>
+    </message>
+    <message>
+        <source>Dernières parties</source>
+        <translation>Últimos jogos</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>E&amp;ffacer mes progrès</source>
+        <translation>&amp;Apagar o meu progresso</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 : %n pays</source>
+        <translation>
+            <numerusform>%1: %n país</numerusform>
+            <numerusform>%1: %n países</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parties jouées : %1, dont %2 terminées</source>
+        <translation>Jogos jogados: %1, dos quais %2 terminados</translation>
+    </message>
+    <message>
+        <source>%1 :
+    meilleur score %2, meilleur temps sans faute %3</source>
+        <translation>%1:
+    melhor pontuação %2, melhor tempo sem erros %3</translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best score yet</comment>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <comment>no best time yet</comment>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>pas finie</source>
+        <translation>incompleto</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <translation>O seu progresso não está a ser guardado: o ficheiro %1 já está a ser usado por outro Quelmar aberto.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <translation>O seu progresso não está a ser guardado: o ficheiro de progresso não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <translation>O seu progresso não está a ser guardado: o ficheiro %1 não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
+    <message>
+        <source>Exporter mes progrès</source>
+        <translation>Exportar o meu progresso</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)</source>
+        <translation>Folha de cálculo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>progres-quelmar.csv</source>
+        <comment>the file&apos;s name the export suggests</comment>
+        <translation>progresso-quelmar.csv</translation>
+    </message>
+    <message>
+        <source>Effacer mes progrès</source>
+        <translation>Apagar o meu progresso</translation>
+    </message>
+    <message>
+        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <translation>Apagar todos os jogos e respostas registados? Serão perdidos.</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
@@ -333,6 +516,73 @@
     <message>
         <source>Questions</source>
         <translation>Perguntas</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>jamais demandé</source>
+        <translation>nunca perguntado</translation>
+    </message>
+    <message>
+        <source>à revoir</source>
+        <translation>a rever</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>em curso</translation>
+    </message>
+    <message>
+        <source>acquis</source>
+        <translation>aprendido</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>what the questions ask: the countries</comment>
+        <translation>países</translation>
+    </message>
+    <message>
+        <source>capitales</source>
+        <translation>capitais</translation>
+    </message>
+    <message>
+        <source>drapeaux</source>
+        <translation>bandeiras</translation>
+    </message>
+    <message>
+        <source>pays</source>
+        <comment>the export&apos;s column: the country&apos;s name</comment>
+        <translation>país</translation>
+    </message>
+    <message>
+        <source>questions</source>
+        <comment>the export&apos;s column: what was asked of it</comment>
+        <translation>perguntas</translation>
+    </message>
+    <message>
+        <source>demandé</source>
+        <comment>the export&apos;s column: how many times it was asked</comment>
+        <translation>perguntado</translation>
+    </message>
+    <message>
+        <source>juste</source>
+        <comment>the export&apos;s column: how many right answers</comment>
+        <translation>certas</translation>
+    </message>
+    <message>
+        <source>faux</source>
+        <comment>the export&apos;s column: how many wrong, passed or shown</comment>
+        <translation>erradas</translation>
+    </message>
+    <message>
+        <source>dernière fois</source>
+        <comment>the export&apos;s column: when it was last asked</comment>
+        <translation>última vez</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <comment>the export&apos;s column: how well it is known</comment>
+        <translation>nível</translation>
     </message>
 </context>
 <context>
@@ -454,6 +704,51 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressMap</name>
+    <message>
+        <source>Carte de vos progrès</source>
+        <translation>Mapa do seu progresso</translation>
+    </message>
+    <message>
+        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <translation>%1: %2 aprendidos, %3 em curso, %4 a rever, %5 nunca perguntados</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ScoreChart</name>
+    <message numerus="yes">
+        <source>Score des %n dernières parties</source>
+        <translation>
+            <numerusform>Pontuação do último jogo</numerusform>
+            <numerusform>Pontuação dos últimos %n jogos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>aucune partie</source>
+        <translation>nenhum jogo</translation>
+    </message>
+    <message>
+        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <translation>respostas certas, do jogo mais antigo ao último: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two scores</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>pas encore de partie</source>
+        <translation>ainda nenhum jogo</translation>
+    </message>
+    <message numerus="yes">
+        <source>les %n dernières parties</source>
+        <translation>
+            <numerusform>o último jogo</numerusform>
+            <numerusform>os últimos %n jogos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
