@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QImageReader>
@@ -63,7 +64,8 @@ bool available()
 
 QString unavailableReason()
 {
-    return QStringLiteral("Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)").arg(folder());
+    return QCoreApplication::translate("FlagPicture", "Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)")
+        .arg(folder());
 }
 
 QImage picture(int country, QSize size, qreal ratio)
