@@ -7,6 +7,8 @@
 #include "paintlog.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
@@ -30,7 +32,30 @@ private slots:
     void oneAnswerRepaint();
     void answerToRepaint_data();
     void answerToRepaint();
+    void loadTranslation_data();
+    void loadTranslation();
 };
+
+void BenchQuelmar::loadTranslation_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char *key : {"en", "pt", "ar"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+// What a start in another language than French loads: our texts, built in, and Qt's own for its
+// dialogs, from the system (under 1 ms wanted).
+void BenchQuelmar::loadTranslation()
+{
+    QFETCH(QString, key);
+    QBENCHMARK {
+        QTranslator ours, qt;
+        QVERIFY(ours.load(QStringLiteral(":/i18n/quelmar_") + key + QStringLiteral(".qm")));
+        const QString qtKey = key == QLatin1String("pt") ? QStringLiteral("pt_BR") : key;
+        if (!qt.load(QStringLiteral("qtbase_") + qtKey, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    }
+}
 
 // Both windows made, the main one shown and its first frame painted.
 void BenchQuelmar::startUp()

@@ -17,7 +17,7 @@ namespace {
 
 quiz::Language applied = quiz::Language::French;
 bool started = false;
-// French is the source: it needs no translation.
+// Ours and Qt's; French is our source and needs only Qt's.
 std::unique_ptr<QTranslator> ours, qts;
 
 QString keyOf(quiz::Language language)
@@ -64,8 +64,9 @@ quiz::Language current()
 
 void apply(quiz::Language language)
 {
+    const bool first = !started;
     started = true;
-    if (language == applied)
+    if (language == applied && !first)
         return;
     applied = language;
     bool told = false; // whether Qt already tells the windows
@@ -75,8 +76,8 @@ void apply(quiz::Language language)
             t->reset();
             told = true;
         }
+    const QString key = keyOf(language);
     if (language != quiz::Language::French) {
-        const QString key = keyOf(language);
         auto translation = std::make_unique<QTranslator>();
         if (translation->load(QStringLiteral(":/i18n/quelmar_") + key + QStringLiteral(".qm"))) {
             QCoreApplication::installTranslator(translation.get());
@@ -85,12 +86,19 @@ void apply(quiz::Language language)
         } else {
             qCWarning(lcQuelmar, "no translation into %s is built in: the windows stay in French", qUtf8Printable(key));
         }
-        // Qt's dialogs; a missing package leaves them in English.
+    }
+    // Qt's own dialogs (the export's file dialog), in French too; a missing package leaves them in
+    // English. Qt has only Brazil's Portuguese, nearer to ours than English is.
+    QStringList names{QStringLiteral("qtbase_") + key};
+    if (language == quiz::Language::Portuguese)
+        names << QStringLiteral("qtbase_pt_BR");
+    for (const QString &name : names) {
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + key, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
             qts = std::move(qt);
             told = true;
+            break;
         }
     }
     QGuiApplication::setLayoutDirection(quiz::rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);

@@ -12,7 +12,9 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -181,6 +183,8 @@ private slots:
     void nothingLeftInFrench();
     void helpInTheLanguage_data();
     void helpInTheLanguage();
+    void qtDialogsInTheLanguage_data();
+    void qtDialogsInTheLanguage();
 };
 
 void TestLanguageChoice::initTestCase()
@@ -501,6 +505,32 @@ void TestLanguageChoice::helpInTheLanguage()
     }
     TForm1::helpPlaces() = places;
     QDir::setCurrent(before);
+}
+
+void TestLanguageChoice::qtDialogsInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("fr") << Language::French << QStringLiteral("Annuler");
+    QTest::newRow("en") << Language::English << QStringLiteral("Cancel");
+    QTest::newRow("pt") << Language::Portuguese << QStringLiteral("Cancelar");
+    QTest::newRow("ar") << Language::Arabic << QStringLiteral("ألغِ");
+}
+
+// Qt's own file dialog, as the exports open it, speaks the language shown, French included.
+void TestLanguageChoice::qtDialogsInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, cancel);
+    Windows w;
+    choose(w, language);
+    QFileDialog dialog(w.form1.get());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList texts;
+    for (QAbstractButton *b : dialog.findChild<QDialogButtonBox *>()->buttons())
+        texts << b->text().remove(QLatin1Char('&'));
+    QVERIFY2(texts.contains(cancel), qPrintable(texts.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestLanguageChoice)
