@@ -3,6 +3,8 @@
 
 #include "countries.h"
 #include "gamesession.h"
+#include "languages.h"
+#include "names.h"
 #include "progress.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
@@ -60,9 +62,15 @@ QString csvCell(QString text)
     return text;
 }
 
+// As the language writes a day and an hour; French keeps the form it always had.
 QString when(qint64 ms)
 {
-    return ms ? QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
+    if (!ms)
+        return QString();
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
+    const quiz::Language language = languages::current();
+    return language == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                              : languages::locale(language).toString(t, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -312,7 +320,7 @@ void ClassWindow::show(const record::ClassView &view)
     missed->clear();
     for (const auto &[country, count] : view.missed) {
         auto *item = new QTreeWidgetItem(missed);
-        item->setText(0, QString::fromUtf8(quiz::country(country, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        item->setText(0, QString::fromUtf8(quiz::caption(country, edition, languages::current())).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         item->setData(1, Qt::DisplayRole, count);
     }
     missed->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -324,7 +332,8 @@ void ClassWindow::show(const record::ClassView &view)
 
 QByteArray ClassWindow::csv() const
 {
-    QString text = QStringLiteral("classe,élève,parties,dernière activité,acquis,en cours,à revoir\r\n");
+    //: The export's first line: its columns' names, separated by commas.
+    QString text = tr("classe,élève,parties,dernière activité,acquis,en cours,à revoir") + QLatin1String("\r\n");
     for (const record::PupilRow &p : view_.pupils)
         text += QStringList{csvCell(view_.className), csvCell(p.role), QString::number(p.games), when(p.last), QString::number(p.known),
                             QString::number(p.inProgress), QString::number(p.toReview)}

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QImageReader>
@@ -62,7 +63,8 @@ bool available()
 
 QString unavailableReason()
 {
-    return QStringLiteral("Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)").arg(folder());
+    return QCoreApplication::translate("FlagPicture", "Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)")
+        .arg(folder());
 }
 
 QImage picture(int country, QSize size, qreal ratio)

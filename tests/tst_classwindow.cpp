@@ -8,6 +8,7 @@
 #include "classwindow.h"
 #include "fixtures.h"
 #include "gamesession.h"
+#include "languages.h"
 #include "learning.h"
 #include "pgcluster.h"
 #include "progress.h"
@@ -190,6 +191,18 @@ void TestClassWindow::teacherSeesTheClass()
     const QList<QByteArray> lines = w->csv().split('\n');
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[1].startsWith("CM2 Roux,lea,1,"));
+    QCOMPARE(lines[0], QByteArray("classe,élève,parties,dernière activité,acquis,en cours,à revoir\r"));
+    QCOMPARE(w->missed->topLevelItem(0)->text(0), QStringLiteral("Niger"));
+    // In another language: the countries' names and the export's columns.
+    languages::apply(quiz::Language::Arabic);
+    {
+        const auto french = qScopeGuard([] { languages::apply(quiz::Language::French); });
+        QCOMPARE(w->missed->topLevelItem(0)->text(0), QStringLiteral("النيجر"));
+        const QList<QByteArray> arabic = w->csv().split('\n');
+        QCOMPARE(arabic[0], QStringLiteral("الصف,التلميذ,الألعاب,آخر نشاط,مكتسبة,قيد التعلم,للمراجعة\r").toUtf8());
+        QVERIFY(arabic[1].startsWith("CM2 Roux,lea,1,"));
+    }
+    QCOMPARE(w->csv(), lines.join('\n'));
 
     // A refresh goes out and comes back while the main window keeps answering.
     QElapsedTimer clock;

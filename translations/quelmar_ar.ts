@@ -221,6 +221,11 @@
         <source>Exporté dans %1</source>
         <translation>صُدِّر إلى %1</translation>
     </message>
+    <message>
+        <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>الصف,التلميذ,الألعاب,آخر نشاط,مكتسبة,قيد التعلم,للمراجعة</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -289,6 +294,13 @@
     <message>
         <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
         <translation>تعذّرت كتابة ⁨%1⁩ (⁨%2⁩): لم يُكتب شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>FlagPicture</name>
+    <message>
+        <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
+        <translation>الأعلام غير مثبتة (الحزمة iso-flags-svg، المجلد %1)</translation>
     </message>
 </context>
 <context>

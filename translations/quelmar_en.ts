@@ -221,6 +221,11 @@
         <source>Exporté dans %1</source>
         <translation>Exported to %1</translation>
     </message>
+    <message>
+        <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>class,pupil,games,last activity,known,in progress,to review</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -289,6 +294,13 @@
     <message>
         <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
         <translation>Cannot write %1 (%2): nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>FlagPicture</name>
+    <message>
+        <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
+        <translation>The flags are not installed (package iso-flags-svg, folder %1)</translation>
     </message>
 </context>
 <context>

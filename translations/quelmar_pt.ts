@@ -221,6 +221,11 @@
         <source>Exporté dans %1</source>
         <translation>Exportado para %1</translation>
     </message>
+    <message>
+        <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>turma,aluno,jogos,última atividade,aprendidos,em curso,a rever</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -289,6 +294,13 @@
     <message>
         <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
         <translation>Não é possível escrever %1 (%2): nada foi escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>FlagPicture</name>
+    <message>
+        <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
+        <translation>As bandeiras não estão instaladas (pacote iso-flags-svg, pasta %1)</translation>
     </message>
 </context>
 <context>
