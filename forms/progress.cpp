@@ -190,21 +190,27 @@ void ScoreChart::show(const QList<int> &percents)
     update();
 }
 
+QRectF ScoreChart::plotRect() const
+{
+    // Room for the widest share on the left, as wide as the language writes it.
+    const int labels = std::max(40, fontMetrics().horizontalAdvance(percent(100)) + 2);
+    return QRectF(rect()).adjusted(labels + 4, 8, -8, -18);
+}
+
 void ScoreChart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    // Room for the widest share on the left, as wide as the language writes it.
-    const int labels = std::max(40, fontMetrics().horizontalAdvance(percent(100)) + 2);
-    const QRectF plot = QRectF(rect()).adjusted(labels + 4, 8, -8, -18);
+    const QRectF plot = plotRect();
     p.setFont(font());
     p.setPen(QColor(0xB0, 0xB0, 0xB0));
     for (int level : {0, 50, 100}) {
         const qreal y = plot.bottom() - plot.height() * level / 100.0;
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+        // Beside the plot, which is not mirrored, in a language read from the right too.
+        p.drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
                    percent(level));
         p.setPen(QColor(0xB0, 0xB0, 0xB0));
     }
@@ -374,7 +380,7 @@ void ProgressWindow::retranslate()
 
 void ProgressWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange && closeButton) { // not while being built
         retranslate();
         map->show(map->edition(), map->rows());
         chart->show(chart->percents());

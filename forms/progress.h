@@ -53,6 +53,8 @@ public:
     void show(const QList<int> &percents);
     const QList<int> &percents() const { return percents_; }
     QSize sizeHint() const override { return {320, 110}; }
+    // Where the line is drawn; the shares are written on its left.
+    QRectF plotRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -129,6 +129,26 @@ QStringList changedFrom(const QMap<QString, QString> &before, const QMap<QString
     return changed;
 }
 
+// The chart's shares are written just left of the plot and whole, whichever way the language
+// reads: the ink of the top one ends a few pixels before the plot begins.
+bool sharesBesidePlot(progress::ScoreChart *chart)
+{
+    const QImage img = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = img.devicePixelRatio();
+    const QRectF plot = chart->plotRect();
+    int first = img.width(), last = -1;
+    for (int y = 0; y < int((plot.top() + 8) * dpr) && y < img.height(); ++y)
+        for (int x = 0; x < int(plot.left() * dpr); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const bool beside = first > 0 && last >= int((plot.left() - 10) * dpr);
+    if (!beside)
+        qWarning("plot from x %g, the top share's ink from %d to %d", plot.left() * dpr, first, last);
+    return beside;
+}
+
 // The rows of a CSV file as Python's csv module reads them.
 QList<QStringList> pythonRows(const QByteArray &csv)
 {
@@ -214,6 +234,7 @@ void TestProgressLanguage::windowInTheLanguage()
     QCOMPARE(p->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
     QTRY_COMPARE(p->map->mapTo(p, QPoint()).x() > p->closeButton->mapTo(p, QPoint()).x(), rtl);
     QVERIFY(p->map->grab().toImage() == frenchMap);
+    QVERIFY(sharesBesidePlot(p->chart));
 
     // The confirmation asks in the language too.
     QTest::mouseClick(p->clearButton, Qt::LeftButton);
