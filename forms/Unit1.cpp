@@ -504,6 +504,10 @@ void TForm1::changeEvent(QEvent *event)
             if (outside_[std::size_t(n)])
                 dot(n)->setAccessibleDescription(tr("Hors de la région"));
         session_->setLanguage(languages::current()); // the names and the dots' names follow
+        if (flag_) {
+            flag_->retranslate(); // before the question takes its description
+            question->setAccessibleDescription(flag_->accessibleDescription());
+        }
         for (int n = 1; n <= quiz::kMaxCountry; ++n)
             nameDot(n);
     }

@@ -57,7 +57,7 @@ QString Announcer::spokenQuestion(int country) const
 {
     QString line = fromUtf8(game_.questionLine(country));
     if (game_.questionKind() == quiz::QuestionKind::Flags)
-        line += tr(" Drapeau : %1.").arg(fromUtf8(quiz::flagDescription(country)));
+        line += tr(" Drapeau : %1.").arg(fromUtf8(quiz::flagDescription(country, game_.language())));
     return line;
 }
 

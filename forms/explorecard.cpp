@@ -70,7 +70,7 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     if (flags::available()) {
         flag->setPixmap(QPixmap::fromImage(flags::picture(country, FlagPicture::kFlagSize, devicePixelRatioF())));
         flag->setAccessibleName(tr("Drapeau"));
-        flag->setAccessibleDescription(fromUtf8(quiz::flagDescription(country)));
+        flag->setAccessibleDescription(fromUtf8(quiz::flagDescription(country, language)));
         flag->show();
     } else {
         flag->hide();

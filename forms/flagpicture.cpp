@@ -3,6 +3,7 @@
 
 #include "countries.h"
 #include "flags.h"
+#include "languages.h"
 #include "log.h"
 
 #include <QAccessible>
@@ -121,8 +122,8 @@ FlagPicture::FlagPicture(QWidget *board) : QWidget(board)
     setObjectName(QStringLiteral("drapeau"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(QRect(kPlace, kFlagSize + QSize(2, 2)));
-    setAccessibleName(QStringLiteral("Drapeau"));
     hide();
+    retranslate();
 }
 
 void FlagPicture::showFlag(int country)
@@ -131,10 +132,22 @@ void FlagPicture::showFlag(int country)
         return;
     country_ = country;
     setVisible(country != 0);
-    setAccessibleDescription(country ? QString::fromUtf8(quiz::flagDescription(country).data(),
-                                                         qsizetype(quiz::flagDescription(country).size()))
-                                     : QString());
+    retranslate();
     update();
+}
+
+void FlagPicture::retranslate()
+{
+    setAccessibleName(tr("Drapeau"));
+    const std::string_view description = quiz::flagDescription(country_, languages::current());
+    setAccessibleDescription(country_ ? QString::fromUtf8(description.data(), qsizetype(description.size())) : QString());
+}
+
+void FlagPicture::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void FlagPicture::paintEvent(QPaintEvent *)

@@ -34,12 +34,15 @@ public:
     // The flag shown, 0 for none.
     void showFlag(int country);
     int country() const { return country_; }
+    // Its name and description in the language shown.
+    void retranslate();
 
     static constexpr QSize kFlagSize{80, 60}; // 4:3, inside a 1-pixel outline
     static constexpr QPoint kPlace{8, 262};
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int country_ = 0;

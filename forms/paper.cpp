@@ -2,6 +2,7 @@
 #include "paper.h"
 
 #include "capitals.h"
+#include "editionmenu.h"
 #include "flagpicture.h"
 #include "log.h"
 #include "regionmenu.h"
@@ -9,6 +10,7 @@
 #include "userfiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -37,21 +39,20 @@ QPointF boardCentre(int n, quiz::Edition edition)
     return {c.dotLeft + 4.5, c.dotTop + 8.5};
 }
 
-QString caption(int n, quiz::Edition edition)
+QString fromUtf8(std::string_view utf8)
 {
-    return QString::fromUtf8(quiz::country(n, edition).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// A font of `points` on the page, whatever the painter's device counts per inch.
-QFont pageFont(const QPainter &p, qreal points, bool bold = false)
+QString caption(int n, const Page &page)
 {
-    QFont f;
-    f.setFamilies({QString::fromLatin1(kFamily), QStringLiteral("Liberation Sans")});
-    f.setPointSizeF(points * 72.0 / p.device()->logicalDpiY());
-    f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting); // the same metrics at every size and device
-    f.setLetterSpacing(QFont::PercentageSpacing, 100.01); // no ligatures: "fi" is found as typed
-    return f;
+    return fromUtf8(quiz::caption(n, page.edition, page.language)).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+// The page's texts, in the translation installed.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("Paper", source);
 }
 
 // Metrics in points, measured on a device of 72 per inch.
@@ -92,20 +93,20 @@ QRectF viewFor(const Page &page, const std::vector<int> &countries)
     return box.adjusted(-45, -40, 45, 40).intersected(kBoard);
 }
 
-QString sheetName(Sheet sheet)
+// Whole sentences, since each language builds a title its own way; %1 is the region.
+QString titleText(Sheet sheet, bool capitals)
 {
     switch (sheet) {
-    case Sheet::Blank: return QStringLiteral("carte muette");
-    case Sheet::Key: return QStringLiteral("corrigé");
-    case Sheet::Revision: return QStringLiteral("fiche de révision");
+    case Sheet::Blank:
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "%1 — carte muette des capitales"))
+                        : text(QT_TRANSLATE_NOOP("Paper", "%1 — carte muette"));
+    case Sheet::Key:
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "%1 — corrigé des capitales")) : text(QT_TRANSLATE_NOOP("Paper", "%1 — corrigé"));
+    case Sheet::Revision:
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "%1 — fiche de révision des capitales"))
+                        : text(QT_TRANSLATE_NOOP("Paper", "%1 — fiche de révision"));
     }
     return {};
-}
-
-QString editionText(quiz::Edition edition)
-{
-    const std::string_view name = quiz::editionName(edition);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString header(const Page &page)
@@ -113,12 +114,14 @@ QString header(const Page &page)
     const bool capitals = page.questions == Questions::Capitals;
     switch (page.sheet) {
     case Sheet::Blank:
-        return capitals ? QStringLiteral("Écrivez sur chaque ligne la capitale du pays de son numéro.")
-                        : QStringLiteral("Écrivez sur chaque ligne le nom du pays de son numéro.");
-    case Sheet::Key: return capitals ? QStringLiteral("La capitale du pays de chaque numéro.") : QStringLiteral("Le pays de chaque numéro.");
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "Écrivez sur chaque ligne la capitale du pays de son numéro."))
+                        : text(QT_TRANSLATE_NOOP("Paper", "Écrivez sur chaque ligne le nom du pays de son numéro."));
+    case Sheet::Key:
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "La capitale du pays de chaque numéro."))
+                        : text(QT_TRANSLATE_NOOP("Paper", "Le pays de chaque numéro."));
     case Sheet::Revision:
-        return capitals ? QStringLiteral("Les capitales à revoir, chacune au point de son pays sur la carte.")
-                        : QStringLiteral("Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.");
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "Les capitales à revoir, chacune au point de son pays sur la carte."))
+                        : text(QT_TRANSLATE_NOOP("Paper", "Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau."));
     }
     return {};
 }
@@ -213,10 +216,23 @@ void drawText(QPainter &p, const QRectF &r, int flags, const QString &text, qrea
 {
     p.setFont(pageFont(p, points, bold));
     p.setPen(colour);
-    p.drawText(r, flags, text);
+    // Never cut: some letters reach below the font's descent (Arabic's), past the box's bottom.
+    p.drawText(r, flags | Qt::TextDontClip, text);
 }
 
 } // namespace
+
+// A font of `points` on the page, whatever the painter's device counts per inch.
+QFont pageFont(const QPainter &p, qreal points, bool bold)
+{
+    QFont f;
+    f.setFamilies({QString::fromLatin1(kFamily), QStringLiteral("Liberation Sans")});
+    f.setPointSizeF(points * 72.0 / p.device()->logicalDpiY());
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting); // the same metrics at every size and device
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.01); // no ligatures: "fi" is found as typed
+    return f;
+}
 
 QPageSize::PageSizeId paperFor(const QLocale &locale)
 {
@@ -234,23 +250,54 @@ QPageSize::PageSizeId paperFor(const QLocale &locale)
 
 QString title(const Page &page)
 {
-    const QString where = page.region == quiz::Region::All ? QStringLiteral("Afrique") : RegionMenu::name(page.region);
-    return where + QStringLiteral(" — ") + sheetName(page.sheet) +
-           (page.questions == Questions::Capitals ? QStringLiteral(" des capitales") : QString());
+    const QString where = page.region == quiz::Region::All ? text(QT_TRANSLATE_NOOP("Paper", "Afrique")) : RegionMenu::name(page.region);
+    return titleText(page.sheet, page.questions == Questions::Capitals).arg(where);
 }
 
 QString answer(int n, const Page &page)
 {
-    const std::string_view name = quiz::capitalName(n, page.edition);
-    const QString capital = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString capital = fromUtf8(quiz::capitalName(n, page.edition, page.language));
     if (page.sheet == Sheet::Revision)
-        return caption(n, page.edition) + QStringLiteral(" — ") + capital;
-    return page.questions == Questions::Capitals ? capital : caption(n, page.edition);
+        return caption(n, page) + QStringLiteral(" — ") + capital;
+    return page.questions == Questions::Capitals ? capital : caption(n, page);
 }
 
-QRectF flagBox(const Entry &e)
+QRectF flagBox(const Entry &e, Qt::LayoutDirection direction)
 {
-    return QRectF(e.line.right() - 16, e.line.bottom() - 14, 16, 12);
+    const qreal left = direction == Qt::RightToLeft ? e.line.left() : e.line.right() - 16;
+    return QRectF(left, e.line.bottom() - 14, 16, 12);
+}
+
+AnswerText answerText(const Entry &e, const Page &page)
+{
+    const bool rtl = quiz::rightToLeft(page.language);
+    const int lead = rtl ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    // After the number, up to the flag where the revision sheet draws one.
+    QRectF answer(e.line.left() + 26, e.line.top(), e.line.width() - 26, e.line.height());
+    if (rtl)
+        answer.moveLeft(e.line.left());
+    if (page.sheet == Sheet::Revision && flags::available()) {
+        const QRectF box = flagBox(e, rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        if (rtl)
+            answer.setLeft(box.right() + 4);
+        else
+            answer.setRight(box.left() - 4);
+    }
+    AnswerText a;
+    a.text = paper::answer(e.country, page);
+    a.bold = page.sheet == Sheet::Revision;
+    a.points = 10;
+    while (a.points > 7 && textSize(a.text, a.points, a.bold).width() > answer.width())
+        a.points -= 0.5;
+    const qreal textTop = e.line.top() + e.line.height() - 16;
+    if (textSize(a.text, a.points, a.bold).width() <= answer.width()) {
+        a.box = QRectF(answer.left(), textTop, answer.width(), 14);
+        a.flags = lead | Qt::AlignBottom;
+    } else {
+        a.box = QRectF(answer.left(), e.line.top() + 1, answer.width(), e.line.height() - 1);
+        a.flags = lead | Qt::AlignVCenter | Qt::TextWordWrap;
+    }
+    return a;
 }
 
 std::vector<int> numbered(const Page &page)
@@ -299,6 +346,8 @@ Layout layout(const Page &page)
         e.dot = l.map.topLeft() + (boardCentre(e.country, page.edition) - l.view.topLeft()) * l.scale;
         e.line = QRectF(l.content.left() + (i / rows) * columnWidth, listTop + (i % rows) * rowHeight, columnWidth - 8,
                         rowHeight);
+        if (quiz::rightToLeft(page.language))
+            e.line.moveLeft(l.content.left() + l.content.right() - e.line.right());
         l.entries.push_back(e);
     }
     placeNumbers(l);
@@ -311,20 +360,38 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QRectF c = l.content;
+    // A language written from the right sets the texts from the right margin; the map stays.
+    const bool rtl = quiz::rightToLeft(page.language);
+    p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const int lead = rtl ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    const auto x = [&](qreal at) { return rtl ? c.left() + c.right() - at : at; };
+    // A Latin name or an address inside a text set from the right keeps its own order, and the
+    // brackets around it stay around it.
+    const auto leftToRight = [rtl](const QString &s) { return rtl ? QChar(0x2066) + s + QChar(0x2069) : s; };
+    const auto flip = [&](QRectF r) {
+        if (rtl)
+            r.moveLeft(c.left() + c.right() - r.right());
+        return r;
+    };
 
-    drawText(p, QRectF(c.left(), c.top(), c.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop, title(page), 16, true);
+    drawText(p, QRectF(c.left(), c.top(), c.width(), kTitleHeight), lead | Qt::AlignTop, title(page), 16, true);
     const qreal nameY = c.top() + kTitleHeight;
     const QRectF nameRow(c.left(), nameY, c.width(), kNameHeight - 6);
-    drawText(p, nameRow, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Nom :"), 10);
+    const QString nameText = text(QT_TRANSLATE_NOOP("Paper", "Nom :"));
+    drawText(p, nameRow, lead | Qt::AlignBottom, nameText, 10);
+    // The lines to write on start past their word, however long it is in the language.
+    const qreal nameGap = std::max<qreal>(36, textSize(nameText, 10, false).width() + 4);
     const qreal base = nameRow.bottom() - 3;
     p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
-    p.drawLine(QPointF(c.left() + 36, base), QPointF(c.left() + c.width() * 0.58, base));
+    p.drawLine(QPointF(x(c.left() + nameGap), base), QPointF(x(c.left() + c.width() * 0.58), base));
     const qreal dateX = c.left() + c.width() * 0.62;
-    drawText(p, QRectF(dateX, nameY, c.width() * 0.38, kNameHeight - 6), Qt::AlignLeft | Qt::AlignBottom,
-             page.date.isEmpty() ? QStringLiteral("Date :") : QStringLiteral("Date : ") + page.date, 10);
+    const QString dateText = text(QT_TRANSLATE_NOOP("Paper", "Date :"));
+    drawText(p, flip(QRectF(dateX, nameY, c.width() * 0.38, kNameHeight - 6)), lead | Qt::AlignBottom,
+             page.date.isEmpty() ? dateText : text(QT_TRANSLATE_NOOP("Paper", "Date : %1")).arg(page.date), 10);
     if (page.date.isEmpty()) {
+        const qreal dateGap = std::max<qreal>(38, textSize(dateText, 10, false).width() + 4);
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
-        p.drawLine(QPointF(dateX + 38, base), QPointF(c.right(), base));
+        p.drawLine(QPointF(x(dateX + dateGap), base), QPointF(x(c.right()), base));
     }
 
     p.drawImage(l.map, mapPicture(page, l, mapDpi));
@@ -350,53 +417,39 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
         drawText(p, e.label, Qt::AlignCenter, QString::number(e.number), points, true);
     }
 
-    if (!l.entries.empty()) {
-        drawText(p, QRectF(c.left(), l.map.bottom() + 10, c.width(), kHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
-                 header(page), 10, true);
-    } else {
-        drawText(p, QRectF(c.left(), l.map.bottom() + 10, c.width(), kHeaderHeight), Qt::AlignLeft | Qt::AlignTop,
-                 QStringLiteral("Aucun pays à revoir."), 10, true);
-    }
+    drawText(p, QRectF(c.left(), l.map.bottom() + 10, c.width(), kHeaderHeight), lead | Qt::AlignTop,
+             l.entries.empty() ? text(QT_TRANSLATE_NOOP("Paper", "Aucun pays à revoir.")) : header(page), 10, true);
     for (const Entry &e : l.entries) {
-        const QRectF number(e.line.left(), e.line.top(), 22, e.line.height());
+        // The number at the line's start, the line or the answer after it.
+        const QRectF number(rtl ? e.line.right() - 22 : e.line.left(), e.line.top(), 22, e.line.height());
         const qreal textTop = e.line.top() + e.line.height() - 16;
-        drawText(p, QRectF(number.left(), textTop, number.width(), 14), Qt::AlignRight | Qt::AlignBottom,
+        drawText(p, QRectF(number.left(), textTop, number.width(), 14),
+                 (rtl ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight) | Qt::AlignBottom,
                  QString::number(e.number) + QLatin1Char('.'), 10);
-        const QRectF answerBox(e.line.left() + 26, e.line.top(), e.line.width() - 26, e.line.height());
         if (page.sheet == Sheet::Blank) {
             p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.5));
             const qreal y = textTop + 12;
-            p.drawLine(QPointF(answerBox.left(), y), QPointF(answerBox.right(), y));
+            const qreal from = rtl ? e.line.left() : e.line.left() + 26, to = rtl ? e.line.right() - 26 : e.line.right();
+            p.drawLine(QPointF(from, y), QPointF(to, y));
             continue;
         }
         // The revision sheet ends each line with the country's flag, where the drawings are installed.
-        QRectF answer = answerBox;
         if (page.sheet == Sheet::Revision && flags::available()) {
-            const QRectF box = flagBox(e);
+            const QRectF box = flagBox(e, rtl ? Qt::RightToLeft : Qt::LeftToRight);
             p.drawImage(box, flags::picture(e.country, box.size().toSize(), kFlagDpi / 72.0));
             p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.4));
             p.setBrush(Qt::NoBrush);
             p.drawRect(box);
-            answer.setRight(box.left() - 4);
         }
-        // The answer on its line, smaller where it is long, on two lines at the smallest.
-        const QString name = paper::answer(e.country, page);
-        const bool bold = page.sheet == Sheet::Revision;
-        qreal size = 10;
-        while (size > 7 && textSize(name, size, bold).width() > answer.width())
-            size -= 0.5;
-        if (textSize(name, size, bold).width() <= answer.width())
-            drawText(p, QRectF(answer.left(), textTop, answer.width(), 14), Qt::AlignLeft | Qt::AlignBottom, name, size, bold);
-        else
-            drawText(p, QRectF(answer.left(), e.line.top() + 1, answer.width(), e.line.height() - 1),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name, size, bold);
+        const AnswerText a = answerText(e, page);
+        drawText(p, a.box, a.flags, a.text, a.points, a.bold);
     }
 
-    const QString credit = QStringLiteral("Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.")
-                               .arg(editionText(page.edition), QString::fromUtf8(settings::kMapCredit),
-                                    QString::fromUtf8(settings::kMapCreditAddress));
+    const QString credit = text(QT_TRANSLATE_NOOP("Paper", "Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar."))
+                               .arg(EditionMenu::name(page.edition), leftToRight(QString::fromUtf8(settings::kMapCredit)),
+                                    leftToRight(QString::fromUtf8(settings::kMapCreditAddress)));
     drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),
-             Qt::AlignLeft | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));
+             lead | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));
     p.restore();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "countries.h"
+#include "names.h"
 #include "picture.h"
 
 #include <QPageSize>
@@ -31,12 +32,15 @@ struct Page {
     QPageSize::PageSizeId size = QPageSize::A4;
     QString date;                       // written on the date line; a blank line when empty
     toolkit::ScaledPicture map;         // the edition's map pictures
+    // The names' language, and the direction of its text (the map is never mirrored). The
+    // page's other texts are the translation installed, which the print window keeps the same.
+    quiz::Language language = quiz::Language::French;
 };
 
 // A4, or Letter where the locale's country uses it.
 QPageSize::PageSizeId paperFor(const QLocale &locale);
 
-// "Afrique de l'Ouest — carte muette"
+// "Afrique de l'Ouest — carte muette", in the language installed
 QString title(const Page &page);
 // The countries the page numbers, in the order of their numbers (top to bottom, then west to east).
 std::vector<int> numbered(const Page &page);
@@ -46,7 +50,8 @@ struct Entry {
     int number = 0;   // 1..N
     QPointF dot;      // the dot's centre on the page
     QRectF label;     // the number's box beside it
-    QRectF line;      // the entry of the list: its number and its line or its answer
+    QRectF line;      // the entry of the list: its number and its line or its answer; the
+                      // columns run from the right in a language written from the right
     bool leader = false; // the number is set off and a thin line joins it to its dot
 };
 
@@ -67,7 +72,20 @@ Layout layout(const Page &page);
 // What the key writes for country n, its name or its capital; the revision sheet writes both.
 QString answer(int n, const Page &page);
 // Where the revision sheet draws country n's flag, at the end of its line.
-QRectF flagBox(const Entry &e);
+QRectF flagBox(const Entry &e, Qt::LayoutDirection direction = Qt::LeftToRight);
+
+// How the list writes an entry's answer: the box and flags given to QPainter::drawText, the
+// size in points (smaller where the name is long, on two lines at the smallest).
+struct AnswerText {
+    QString text;
+    QRectF box;
+    int flags = 0;
+    qreal points = 10;
+    bool bold = false;
+};
+AnswerText answerText(const Entry &e, const Page &page);
+// The page's font of `points` for the painter's device.
+QFont pageFont(const QPainter &painter, qreal points, bool bold = false);
 
 // Paints the page with the painter's coordinates in points from the page's top-left corner.
 // The map is drawn at `mapDpi` pixels per inch of paper from the finest drawing.
@@ -77,7 +95,7 @@ void paint(QPainter &painter, const Page &page, const Layout &layout, int mapDpi
 QByteArray pdf(const Page &page);
 
 // Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place
-// is refused before anything is written. False with a message for the user, in French.
+// is refused before anything is written. False with a message for the user.
 bool save(const QString &path, const QByteArray &content, QString *message);
 
 } // namespace paper

@@ -63,8 +63,8 @@ const Module &module()
 
 QString unavailable()
 {
-    return QStringLiteral("L'impression n'est pas disponible ici (le module d'impression manque) : "
-                          "enregistrez la page en PDF.");
+    return QCoreApplication::translate("PrintWindow", "L'impression n'est pas disponible ici (le module d'impression manque) : "
+                                                      "enregistrez la page en PDF.");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The printing module: the only code that links Qt Print Support.
 #include "printing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,9 +33,9 @@ extern "C" Q_DECL_EXPORT bool quelmar_print_to(QPrinter &printer, const printing
     QPainter p;
     const bool printed = p.begin(&printer) && (job.paint(p, size), p.end());
     if (message)
-        *message = printed ? QStringLiteral("Envoyé à l'imprimante %1")
+        *message = printed ? QCoreApplication::translate("PrintWindow", "Envoyé à l'imprimante %1")
                                  .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName())
-                           : QStringLiteral("L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
+                           : QCoreApplication::translate("PrintWindow", "L'imprimante %1 ne peut pas imprimer.").arg(printer.printerName());
     return printed;
 }
 

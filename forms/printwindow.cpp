@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printwindow.h"
 
+#include "editionmenu.h"
 #include "gamesession.h"
+#include "languages.h"
 #include "learning.h"
 #include "maps.h"
 #include "printing.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,21 +31,27 @@ namespace {
 
 constexpr int kPreviewWidth = 300;
 
-QComboBox *choice(QWidget *parent, const char *objectName, const QString &accessibleName)
+QComboBox *choice(QWidget *parent, const char *objectName)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->setAccessibleName(accessibleName);
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 
+// A path inside a sentence set from the right keeps its own order.
+QString pathText(const QString &path)
+{
+    return QGuiApplication::isRightToLeft() ? QChar(0x2066) + path + QChar(0x2069) : path;
+}
+
+// The name the save dialog offers, in the language shown: "carte-muette-west.pdf".
 QString fileName(const paper::Page &page)
 {
-    const char *kind = page.sheet == paper::Sheet::Blank ? "carte-muette"
-                       : page.sheet == paper::Sheet::Key ? "corrige"
-                                                         : "fiche-de-revision";
-    return QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(kind), QString::fromLatin1(quiz::regionKey(page.region).data()));
+    const char *kind = page.sheet == paper::Sheet::Blank ? QT_TRANSLATE_NOOP("PrintWindow", "carte-muette")
+                       : page.sheet == paper::Sheet::Key ? QT_TRANSLATE_NOOP("PrintWindow", "corrige")
+                                                         : QT_TRANSLATE_NOOP("PrintWindow", "fiche-de-revision");
+    return QStringLiteral("%1-%2.pdf").arg(PrintWindow::tr(kind), QString::fromLatin1(quiz::regionKey(page.region).data()));
 }
 
 } // namespace
@@ -50,42 +59,38 @@ QString fileName(const paper::Page &page)
 PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inputs_(std::move(inputs))
 {
     setObjectName(QStringLiteral("PrintWindow"));
-    setWindowTitle(QStringLiteral("Imprimer"));
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
 
-    sheet = choice(this, "sheet", QStringLiteral("Page"));
-    sheet->addItem(QStringLiteral("Carte muette"), int(paper::Sheet::Blank));
-    sheet->addItem(QStringLiteral("Corrigé"), int(paper::Sheet::Key));
-    sheet->addItem(QStringLiteral("Ma fiche de révision"), int(paper::Sheet::Revision));
+    // The texts are set by retranslate(), here and on each change of language.
+    sheet = choice(this, "sheet");
+    for (paper::Sheet s : {paper::Sheet::Blank, paper::Sheet::Key, paper::Sheet::Revision})
+        sheet->addItem(QString(), int(s));
 
-    edition = choice(this, "edition", QStringLiteral("Carte"));
-    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
-        const std::string_view name = quiz::editionName(e);
-        edition->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(e));
-    }
+    edition = choice(this, "edition");
+    for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today})
+        edition->addItem(QString(), int(e));
     edition->setCurrentIndex(edition->findData(int(inputs_.edition)));
 
-    region = choice(this, "region", QStringLiteral("Région"));
+    region = choice(this, "region");
     for (quiz::Region r : quiz::kRegions)
-        region->addItem(RegionMenu::name(r), int(r));
+        region->addItem(QString(), int(r));
     region->setCurrentIndex(region->findData(int(inputs_.region)));
 
     // Flags are not printed: a page in grey would not show their colours.
-    questions = choice(this, "questions", QStringLiteral("Questions"));
-    questions->addItem(QStringLiteral("Les pays"), int(paper::Questions::Countries));
-    questions->addItem(QStringLiteral("Les capitales"), int(paper::Questions::Capitals));
+    questions = choice(this, "questions");
+    questions->addItem(QString(), int(paper::Questions::Countries));
+    questions->addItem(QString(), int(paper::Questions::Capitals));
     questions->setCurrentIndex(questions->findData(int(inputs_.questions)));
 
-    source = choice(this, "source", QStringLiteral("Pays de la fiche"));
+    source = choice(this, "source");
 
-    paperSize = choice(this, "paperSize", QStringLiteral("Papier"));
+    paperSize = choice(this, "paperSize");
     paperSize->addItem(QStringLiteral("A4"), int(QPageSize::A4));
-    paperSize->addItem(QStringLiteral("Letter (US)"), int(QPageSize::Letter));
+    paperSize->addItem(QString(), int(QPageSize::Letter));
     paperSize->setCurrentIndex(paperSize->findData(int(paper::paperFor(QLocale()))));
 
     preview = new QLabel(this);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->setAccessibleName(QStringLiteral("Aperçu de la page"));
     preview->setAlignment(Qt::AlignCenter);
     preview->setFixedWidth(kPreviewWidth + 2);
     preview->setFrameShape(QFrame::Box);
@@ -95,14 +100,13 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     status->setFocusPolicy(Qt::StrongFocus);
-    status->setAccessibleName(QStringLiteral("Message"));
     status->hide();
 
-    saveButton = new QPushButton(QStringLiteral("Enregistrer en P&DF..."), this);
+    saveButton = new QPushButton(this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    printButton = new QPushButton(QStringLiteral("&Imprimer..."), this);
+    printButton = new QPushButton(this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    closeButton = new QPushButton(QStringLiteral("Fe&rmer"), this);
+    closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton *b : {saveButton, printButton, closeButton})
         b->setAutoDefault(true); // Enter presses the focused button
@@ -111,13 +115,11 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto *form = new QFormLayout;
-    const std::pair<const char *, QComboBox *> rows[] = {
-        {"&Page :", sheet}, {"&Carte :", edition}, {"Ré&gion :", region},
-        {"&Questions :", questions}, {"Pa&ys de la fiche :", source}, {"Form&at du papier :", paperSize}};
-    for (const auto &[text, box] : rows) {
-        auto *label = new QLabel(QString::fromUtf8(text), this);
-        label->setBuddy(box);
-        form->addRow(label, box);
+    QComboBox *const rows[] = {sheet, edition, region, questions, source, paperSize};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        labels_[i] = new QLabel(this);
+        labels_[i]->setBuddy(rows[i]);
+        form->addRow(labels_[i], rows[i]);
     }
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
@@ -139,7 +141,46 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
 
     for (QComboBox *box : {sheet, edition, region, questions, source, paperSize})
         connect(box, &QComboBox::currentIndexChanged, this, &PrintWindow::refresh);
+    retranslate();
+}
+
+void PrintWindow::retranslate()
+{
+    setWindowTitle(tr("Imprimer"));
+    const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Carte :"), QT_TR_NOOP("Ré&gion :"),
+                                QT_TR_NOOP("&Questions :"), QT_TR_NOOP("Pa&ys de la fiche :"),
+                                QT_TR_NOOP("Form&at du papier :")};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        labels_[i]->setText(tr(rows[i]));
+        // Right to left, the access letter's underline breaks the word's shaping and the label
+        // draws wider than it measures: without room to spare its colon is cut off.
+        labels_[i]->setMinimumWidth(isRightToLeft() ? labels_[i]->sizeHint().width() + 2 * labels_[i]->fontMetrics().averageCharWidth() : 0);
+    }
+    sheet->setAccessibleName(tr("Page"));
+    sheet->setItemText(0, tr("Carte muette"));
+    sheet->setItemText(1, tr("Corrigé"));
+    sheet->setItemText(2, tr("Ma fiche de révision"));
+    edition->setAccessibleName(tr("Carte"));
+    for (int i = 0; i < edition->count(); ++i)
+        edition->setItemText(i, EditionMenu::name(quiz::Edition(edition->itemData(i).toInt())));
+    region->setAccessibleName(tr("Région"));
+    for (int i = 0; i < region->count(); ++i)
+        region->setItemText(i, RegionMenu::name(quiz::Region(region->itemData(i).toInt())));
+    questions->setAccessibleName(tr("Questions"));
+    questions->setItemText(0, tr("Les pays"));
+    questions->setItemText(1, tr("Les capitales"));
+    source->setAccessibleName(tr("Pays de la fiche"));
+    paperSize->setAccessibleName(tr("Papier"));
+    paperSize->setItemText(1, tr("Letter (US)"));
+    preview->setAccessibleName(tr("Aperçu de la page"));
+    status->setAccessibleName(tr("Message"));
+    saveButton->setText(tr("Enregistrer en P&DF..."));
+    printButton->setText(tr("&Imprimer..."));
+    closeButton->setText(tr("Fe&rmer"));
+    if (message_)
+        say(message_); // the last message again, in the language now shown
     refresh();
+    layout()->activate(); // wide enough for the longer labels at once
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -209,11 +250,14 @@ paper::Page PrintWindow::page() const
     p.region = quiz::Region(region->currentData().toInt());
     p.questions = paper::Questions(questions->currentData().toInt());
     p.size = QPageSize::PageSizeId(paperSize->currentData().toInt());
+    p.language = languages::current();
     if (inputs_.mapPictures)
         p.map = inputs_.mapPictures(p.edition);
     if (p.sheet == paper::Sheet::Revision) {
         p.revision = revisionCountries();
-        p.date = QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+        // The day as the page's language writes it: "17 décembre 2026", "17 de dezembro de 2026".
+        p.date = QLocale(QString::fromLatin1(quiz::languageKey(p.language).data()))
+                     .toString(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"));
     }
     return p;
 }
@@ -234,8 +278,8 @@ void PrintWindow::refresh()
     {
         const QSignalBlocker quiet(source);
         source->clear();
-        source->addItem(QStringLiteral("Manqués à la dernière partie (%1)").arg(missed), 0);
-        source->addItem(QStringLiteral("À revoir aujourd'hui (%1)").arg(due), 1);
+        source->addItem(tr("Manqués à la dernière partie (%1)").arg(missed), 0);
+        source->addItem(tr("À revoir aujourd'hui (%1)").arg(due), 1);
         source->setCurrentIndex(chosen >= 0 ? chosen : (missed == 0 && due > 0 ? 1 : 0));
     }
     const paper::Page p = page();
@@ -245,11 +289,11 @@ void PrintWindow::refresh()
     saveButton->setEnabled(!empty);
     printButton->setEnabled(!empty);
     // The last save's or print's message stays until there is something else to say.
-    const QString nothing = QStringLiteral("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.");
+    const auto nothing = [] { return tr("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir."); };
     if (empty)
         say(nothing);
-    else if (status->text() == nothing)
-        say({});
+    else if (status->text() == nothing())
+        say(QString());
 
     // The preview, drawn as the page will be, the map from the plain drawing.
     const paper::Layout l = paper::layout(p);
@@ -266,19 +310,25 @@ void PrintWindow::refresh()
     }
     image.setDevicePixelRatio(ratio);
     preview->setPixmap(QPixmap::fromImage(image));
-    preview->setAccessibleDescription(QStringLiteral("%1, %2 pays numérotés").arg(paper::title(p)).arg(l.entries.size()));
+    preview->setAccessibleDescription(tr("%1, %2 pays numérotés").arg(paper::title(p)).arg(l.entries.size()));
+}
+
+void PrintWindow::say(std::function<QString()> text)
+{
+    message_ = std::move(text);
+    const QString shown = message_ ? message_() : QString();
+    status->setText(shown);
+    status->setVisible(!shown.isEmpty());
 }
 
 void PrintWindow::say(const QString &text)
 {
-    status->setText(text);
-    status->setVisible(!text.isEmpty());
+    say(text.isEmpty() ? std::function<QString()>() : [text] { return text; });
 }
 
 void PrintWindow::saveClick()
 {
-    auto *dialog = new QFileDialog(this, QStringLiteral("Enregistrer en PDF"), QDir::homePath(),
-                                   QStringLiteral("Document PDF (*.pdf)"));
+    auto *dialog = new QFileDialog(this, tr("Enregistrer en PDF"), QDir::homePath(), tr("Document PDF (*.pdf)"));
     dialog->setObjectName(QStringLiteral("saveDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -292,7 +342,10 @@ bool PrintWindow::saveTo(const QString &path)
 {
     QString message;
     const bool ok = paper::save(path, paper::pdf(page()), &message);
-    say(ok ? QStringLiteral("Enregistré dans %1").arg(path) : message);
+    if (ok)
+        say([path] { return tr("Enregistré dans %1").arg(pathText(path)); });
+    else
+        say(message);
     return ok;
 }
 
@@ -335,6 +388,8 @@ void PrintWindow::changeEvent(QEvent *event)
     // Back to the window after a game: its misses and the review may have changed.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate(); // the choices stay; the preview is drawn again in the language shown
     QWidget::changeEvent(event);
 }
 

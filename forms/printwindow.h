@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,9 +68,14 @@ protected:
 
 private:
     static QPointer<PrintWindow> &current();
+    void retranslate();
+    // The message under the choices; one made by a function is made again on a change of language.
     void say(const QString &text);
+    void say(std::function<QString()> text);
     printing::Job printJob();
     std::vector<int> revisionCountries() const;
 
     PaperInputs inputs_;
+    std::array<QLabel *, 6> labels_{}; // the choices' labels, in their order
+    std::function<QString()> message_;
 };

@@ -123,4 +123,12 @@ std::string_view flagDescription(int n)
     return (n >= 1 && n <= kMaxCountry) ? kFlags[std::size_t(n - 1)].description : std::string_view();
 }
 
+std::string_view flagDescription(int n, Language language)
+{
+    const std::span<const char *const> local = localFlagDescriptions(language);
+    if (n >= 1 && std::size_t(n) <= local.size())
+        return local[std::size_t(n - 1)];
+    return flagDescription(n);
+}
+
 } // namespace quiz

@@ -3,6 +3,8 @@
 // said for whoever cannot see it. Today's flags in both editions.
 #pragma once
 
+#include "names.h"
+
 #include <string_view>
 
 namespace quiz {
@@ -14,5 +16,7 @@ std::string_view flagCode(int n);
 // The flag's colours and figures, in French, written from the drawing; it never names the
 // country nor anything that would give it away.
 std::string_view flagDescription(int n);
+// The same in a language: its table's, French where it has none.
+std::string_view flagDescription(int n, Language language);
 
 } // namespace quiz

@@ -52,6 +52,9 @@ std::span<const LocalName> localNames(Language language, Edition edition);
 // The sentences of a language's table; nothing for French, whose sentences are the rules' own.
 const Phrases *localPhrases(Language language);
 const Phrases &phrases(Language language);
+// The flags' descriptions of a language's table, in country-number order; empty for French,
+// whose descriptions are the flag table's (flags.h).
+std::span<const char *const> localFlagDescriptions(Language language);
 
 // Country n's question line ("Où est le Niger ?", "Où sont les Comores ?", "Where is Niger?")
 // and caption in a language.

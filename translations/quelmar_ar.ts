@@ -302,6 +302,10 @@
         <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
         <translation>الأعلام غير مثبتة (الحزمة iso-flags-svg، المجلد %1)</translation>
     </message>
+    <message>
+        <source>Drapeau</source>
+        <translation>العلم</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -337,6 +341,81 @@
     </message>
 </context>
 <context>
+    <name>Paper</name>
+    <message>
+        <source>%1 — carte muette des capitales</source>
+        <translation>%1 — خريطة صمّاء للعواصم</translation>
+    </message>
+    <message>
+        <source>%1 — carte muette</source>
+        <translation>%1 — خريطة صمّاء</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé des capitales</source>
+        <translation>%1 — إجابات العواصم</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé</source>
+        <translation>%1 — الإجابات</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales</source>
+        <translation>%1 — ورقة مراجعة العواصم</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision</source>
+        <translation>%1 — ورقة مراجعة</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>اكتب على كل سطر عاصمة البلد الذي يحمل رقمه.</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>اكتب على كل سطر اسم البلد الذي يحمل رقمه.</translation>
+    </message>
+    <message>
+        <source>La capitale du pays de chaque numéro.</source>
+        <translation>عاصمة البلد صاحب كل رقم.</translation>
+    </message>
+    <message>
+        <source>Le pays de chaque numéro.</source>
+        <translation>البلد صاحب كل رقم.</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir, chacune au point de son pays sur la carte.</source>
+        <translation>العواصم التي تجب مراجعتها، كلٌّ منها عند نقطة بلدها على الخريطة.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.</source>
+        <translation>البلدان التي تجب مراجعتها، كلٌّ في مكانه على الخريطة، مع عاصمته وعلمه.</translation>
+    </message>
+    <message>
+        <source>Afrique</source>
+        <translation>أفريقيا</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>التاريخ: %1</translation>
+    </message>
+    <message>
+        <source>Aucun pays à revoir.</source>
+        <translation>لا بلدان للمراجعة.</translation>
+    </message>
+    <message>
+        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <translation>الخريطة: %1. الخريطة الأساسية: %2 (%3)، ملك عام. Quelmar.</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenu</name>
     <message>
         <source>Aide</source>
@@ -361,6 +440,162 @@
     <message>
         <source>Dire la question et le score</source>
         <translation>قراءة السؤال والنتيجة</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <translation>الطباعة غير متاحة هنا (وحدة الطباعة مفقودة): احفظ الصفحة بصيغة PDF.</translation>
+    </message>
+    <message>
+        <source>Envoyé à l&apos;imprimante %1</source>
+        <translation>أُرسلت إلى الطابعة %1</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas imprimer.</source>
+        <translation>لا تستطيع الطابعة %1 الطباعة.</translation>
+    </message>
+    <message>
+        <source>carte-muette</source>
+        <translation>خريطة-صماء</translation>
+    </message>
+    <message>
+        <source>corrige</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>fiche-de-revision</source>
+        <translation>ورقة-مراجعة</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>&amp;Page :</source>
+        <translation>ال&amp;صفحة:</translation>
+    </message>
+    <message>
+        <source>&amp;Carte :</source>
+        <translation>ال&amp;خريطة:</translation>
+    </message>
+    <message>
+        <source>Ré&amp;gion :</source>
+        <translation>ال&amp;منطقة:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>الأ&amp;سئلة:</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ys de la fiche :</source>
+        <translation>بلدان ال&amp;ورقة:</translation>
+    </message>
+    <message>
+        <source>Form&amp;at du papier :</source>
+        <translation>م&amp;قاس الورق:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>الصفحة</translation>
+    </message>
+    <message>
+        <source>Carte muette</source>
+        <translation>خريطة صمّاء</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Ma fiche de révision</source>
+        <translation>ورقة مراجعتي</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>الخريطة</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>Les pays</source>
+        <translation>البلدان</translation>
+    </message>
+    <message>
+        <source>Les capitales</source>
+        <translation>العواصم</translation>
+    </message>
+    <message>
+        <source>Pays de la fiche</source>
+        <translation>بلدان الورقة</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>الورق</translation>
+    </message>
+    <message>
+        <source>Letter (US)</source>
+        <translation>Letter (الولايات المتحدة)</translation>
+    </message>
+    <message>
+        <source>Aperçu de la page</source>
+        <translation>معاينة الصفحة</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>رسالة</translation>
+    </message>
+    <message>
+        <source>Enregistrer en P&amp;DF...</source>
+        <translation>حفظ بصيغة P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;طباعة...</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the revision sheet&apos;s date (QDate format)</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Manqués à la dernière partie (%1)</source>
+        <translation>أخطاء آخر لعبة (%1)</translation>
+    </message>
+    <message>
+        <source>À revoir aujourd&apos;hui (%1)</source>
+        <translation>للمراجعة اليوم (%1)</translation>
+    </message>
+    <message>
+        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <translation>لا بلدان للورقة: العب لعبة، أو اختر البلدان التي تجب مراجعتها.</translation>
+    </message>
+    <message>
+        <source>%1, %2 pays numérotés</source>
+        <translation>%1، %2 بلدًا مرقّمًا</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>حُفظ في %1</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
         <translation>The flags are not installed (package iso-flags-svg, folder %1)</translation>
     </message>
+    <message>
+        <source>Drapeau</source>
+        <translation>Flag</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -333,6 +337,81 @@
     </message>
 </context>
 <context>
+    <name>Paper</name>
+    <message>
+        <source>%1 — carte muette des capitales</source>
+        <translation>%1 — capitals: blank map</translation>
+    </message>
+    <message>
+        <source>%1 — carte muette</source>
+        <translation>%1 — blank map</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé des capitales</source>
+        <translation>%1 — capitals: answer key</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé</source>
+        <translation>%1 — answer key</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales</source>
+        <translation>%1 — capitals: revision sheet</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision</source>
+        <translation>%1 — revision sheet</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>On each line, write the capital of the country with that number.</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>On each line, write the name of the country with that number.</translation>
+    </message>
+    <message>
+        <source>La capitale du pays de chaque numéro.</source>
+        <translation>The capital of the country with each number.</translation>
+    </message>
+    <message>
+        <source>Le pays de chaque numéro.</source>
+        <translation>The country with each number.</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir, chacune au point de son pays sur la carte.</source>
+        <translation>The capitals to revise, each at its country&apos;s dot on the map.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.</source>
+        <translation>The countries to revise, each in its place on the map, with its capital and its flag.</translation>
+    </message>
+    <message>
+        <source>Afrique</source>
+        <translation>Africa</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Aucun pays à revoir.</source>
+        <translation>No countries to revise.</translation>
+    </message>
+    <message>
+        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <translation>Map: %1. Base map: %2 (%3), public domain. Quelmar.</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenu</name>
     <message>
         <source>Aide</source>
@@ -357,6 +436,162 @@
     <message>
         <source>Dire la question et le score</source>
         <translation>Say the question and the score</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <translation>Printing is not available here (the printing module is missing): save the page as a PDF.</translation>
+    </message>
+    <message>
+        <source>Envoyé à l&apos;imprimante %1</source>
+        <translation>Sent to the printer %1</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas imprimer.</source>
+        <translation>The printer %1 cannot print.</translation>
+    </message>
+    <message>
+        <source>carte-muette</source>
+        <translation>blank-map</translation>
+    </message>
+    <message>
+        <source>corrige</source>
+        <translation>answer-key</translation>
+    </message>
+    <message>
+        <source>fiche-de-revision</source>
+        <translation>revision-sheet</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Page :</source>
+        <translation>&amp;Page:</translation>
+    </message>
+    <message>
+        <source>&amp;Carte :</source>
+        <translation>&amp;Map:</translation>
+    </message>
+    <message>
+        <source>Ré&amp;gion :</source>
+        <translation>Re&amp;gion:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ys de la fiche :</source>
+        <translation>Countries on the &amp;sheet:</translation>
+    </message>
+    <message>
+        <source>Form&amp;at du papier :</source>
+        <translation>Paper si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Carte muette</source>
+        <translation>Blank map</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Ma fiche de révision</source>
+        <translation>My revision sheet</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Les pays</source>
+        <translation>The countries</translation>
+    </message>
+    <message>
+        <source>Les capitales</source>
+        <translation>The capitals</translation>
+    </message>
+    <message>
+        <source>Pays de la fiche</source>
+        <translation>Countries on the sheet</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Letter (US)</source>
+        <translation>Letter (US)</translation>
+    </message>
+    <message>
+        <source>Aperçu de la page</source>
+        <translation>Page preview</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Enregistrer en P&amp;DF...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>Pr&amp;int...</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the revision sheet&apos;s date (QDate format)</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Manqués à la dernière partie (%1)</source>
+        <translation>Missed in the last game (%1)</translation>
+    </message>
+    <message>
+        <source>À revoir aujourd&apos;hui (%1)</source>
+        <translation>To revise today (%1)</translation>
+    </message>
+    <message>
+        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <translation>No countries for the sheet: play a game, or choose the countries to revise.</translation>
+    </message>
+    <message>
+        <source>%1, %2 pays numérotés</source>
+        <translation>%1, %2 numbered countries</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Saved in %1</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>Les drapeaux ne sont pas installés (paquet iso-flags-svg, dossier %1)</source>
         <translation>As bandeiras não estão instaladas (pacote iso-flags-svg, pasta %1)</translation>
     </message>
+    <message>
+        <source>Drapeau</source>
+        <translation>Bandeira</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -333,6 +337,81 @@
     </message>
 </context>
 <context>
+    <name>Paper</name>
+    <message>
+        <source>%1 — carte muette des capitales</source>
+        <translation>%1 — mapa mudo das capitais</translation>
+    </message>
+    <message>
+        <source>%1 — carte muette</source>
+        <translation>%1 — mapa mudo</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé des capitales</source>
+        <translation>%1 — soluções das capitais</translation>
+    </message>
+    <message>
+        <source>%1 — corrigé</source>
+        <translation>%1 — soluções</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales</source>
+        <translation>%1 — ficha de revisão das capitais</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision</source>
+        <translation>%1 — ficha de revisão</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>Em cada linha, escreva a capital do país com esse número.</translation>
+    </message>
+    <message>
+        <source>Écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>Em cada linha, escreva o nome do país com esse número.</translation>
+    </message>
+    <message>
+        <source>La capitale du pays de chaque numéro.</source>
+        <translation>A capital do país de cada número.</translation>
+    </message>
+    <message>
+        <source>Le pays de chaque numéro.</source>
+        <translation>O país de cada número.</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir, chacune au point de son pays sur la carte.</source>
+        <translation>As capitais a rever, cada uma no ponto do seu país no mapa.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.</source>
+        <translation>Os países a rever, cada um no seu lugar no mapa, com a sua capital e a sua bandeira.</translation>
+    </message>
+    <message>
+        <source>Afrique</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Date : %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Aucun pays à revoir.</source>
+        <translation>Nenhum país a rever.</translation>
+    </message>
+    <message>
+        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <translation>Mapa: %1. Mapa de base: %2 (%3), domínio público. Quelmar.</translation>
+    </message>
+</context>
+<context>
     <name>PopupMenu</name>
     <message>
         <source>Aide</source>
@@ -357,6 +436,162 @@
     <message>
         <source>Dire la question et le score</source>
         <translation>Dizer a pergunta e a pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <translation>A impressão não está disponível aqui (falta o módulo de impressão): guarde a página em PDF.</translation>
+    </message>
+    <message>
+        <source>Envoyé à l&apos;imprimante %1</source>
+        <translation>Enviado para a impressora %1</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante %1 ne peut pas imprimer.</source>
+        <translation>A impressora %1 não consegue imprimir.</translation>
+    </message>
+    <message>
+        <source>carte-muette</source>
+        <translation>mapa-mudo</translation>
+    </message>
+    <message>
+        <source>corrige</source>
+        <translation>solucoes</translation>
+    </message>
+    <message>
+        <source>fiche-de-revision</source>
+        <translation>ficha-de-revisao</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Page :</source>
+        <translation>&amp;Página:</translation>
+    </message>
+    <message>
+        <source>&amp;Carte :</source>
+        <translation>&amp;Mapa:</translation>
+    </message>
+    <message>
+        <source>Ré&amp;gion :</source>
+        <translation>Re&amp;gião:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions :</source>
+        <translation>Pe&amp;rguntas:</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ys de la fiche :</source>
+        <translation>Países da &amp;ficha:</translation>
+    </message>
+    <message>
+        <source>Form&amp;at du papier :</source>
+        <translation>&amp;Tamanho do papel:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Carte muette</source>
+        <translation>Mapa mudo</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Soluções</translation>
+    </message>
+    <message>
+        <source>Ma fiche de révision</source>
+        <translation>A minha ficha de revisão</translation>
+    </message>
+    <message>
+        <source>Carte</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <source>Les pays</source>
+        <translation>Os países</translation>
+    </message>
+    <message>
+        <source>Les capitales</source>
+        <translation>As capitais</translation>
+    </message>
+    <message>
+        <source>Pays de la fiche</source>
+        <translation>Países da ficha</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Letter (US)</source>
+        <translation>Carta (EUA)</translation>
+    </message>
+    <message>
+        <source>Aperçu de la page</source>
+        <translation>Pré-visualização da página</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Enregistrer en P&amp;DF...</source>
+        <translation>Guardar em P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Fe&amp;rmer</source>
+        <translation>Fe&amp;char</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the revision sheet&apos;s date (QDate format)</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Manqués à la dernière partie (%1)</source>
+        <translation>Falhados no último jogo (%1)</translation>
+    </message>
+    <message>
+        <source>À revoir aujourd&apos;hui (%1)</source>
+        <translation>A rever hoje (%1)</translation>
+    </message>
+    <message>
+        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <translation>Nenhum país para a ficha: faça um jogo, ou escolha os países a rever.</translation>
+    </message>
+    <message>
+        <source>%1, %2 pays numérotés</source>
+        <translation>%1, %2 países numerados</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF</source>
+        <translation>Guardar em PDF</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Enregistré dans %1</source>
+        <translation>Guardado em %1</translation>
     </message>
 </context>
 <context>
