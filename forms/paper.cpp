@@ -425,7 +425,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
         const qreal textTop = e.line.top() + e.line.height() - 16;
         drawText(p, QRectF(number.left(), textTop, number.width(), 14),
                  (rtl ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight) | Qt::AlignBottom,
-                 QString::number(e.number) + QLatin1Char('.'), 10);
+                 (rtl ? QString(QChar(0x200F)) : QString()) + QString::number(e.number) + QLatin1Char('.'), 10); // "1." read from the right: the dot on the left
         if (page.sheet == Sheet::Blank) {
             p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.5));
             const qreal y = textTop + 12;
