@@ -203,6 +203,7 @@ void ClassWindow::retranslate()
     const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"), tr("D&u :"), tr("&Au :")};
     for (std::size_t i = 0; i < fieldLabels_.size(); ++i) {
         fieldLabels_[i]->setText(fields[i]);
+        languages::keepRoomForAccessLetter(fieldLabels_[i]);
         // A screen reader names each field by its label, without the mnemonic's mark.
         fieldLabels_[i]->buddy()->setAccessibleName(QString(fields[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
     }

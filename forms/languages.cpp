@@ -5,6 +5,7 @@
 #include "log.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -107,6 +108,13 @@ void apply(quiz::Language language)
             QCoreApplication::postEvent(w, new QEvent(QEvent::LanguageChange));
     // At once: a change chosen in the menu shows before the menu's next paint.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void keepRoomForAccessLetter(QLabel *label)
+{
+    label->setMinimumWidth(0);
+    if (label->isRightToLeft() && label->text().contains(QLatin1Char('&')))
+        label->setMinimumWidth(label->sizeHint().width() + 2 * label->fontMetrics().averageCharWidth());
 }
 
 void applyAtStart()

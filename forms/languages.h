@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QStringList>
 
+class QLabel;
+
 #include <optional>
 
 namespace languages {
@@ -25,6 +27,11 @@ quiz::Language chosenOrDesktop();
 // How dates and numbers are written in a language: as the desktop writes them where it speaks
 // that language ("en-NG" puts the day first), else as the language's own locale does.
 QLocale locale(quiz::Language language);
+
+// Right to left, a label's access letter underlined inside a word breaks the word's shaping, and
+// the label draws wider than it measures: give it the room, or its colon is cut off. Call after
+// each change of its text.
+void keepRoomForAccessLetter(QLabel *label);
 
 // The language applied; French until one is.
 quiz::Language current();

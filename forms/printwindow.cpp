@@ -152,9 +152,7 @@ void PrintWindow::retranslate()
                                 QT_TR_NOOP("Form&at du papier :")};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         labels_[i]->setText(tr(rows[i]));
-        // Right to left, the access letter's underline breaks the word's shaping and the label
-        // draws wider than it measures: without room to spare its colon is cut off.
-        labels_[i]->setMinimumWidth(isRightToLeft() ? labels_[i]->sizeHint().width() + 2 * labels_[i]->fontMetrics().averageCharWidth() : 0);
+        languages::keepRoomForAccessLetter(labels_[i]);
     }
     sheet->setAccessibleName(tr("Page"));
     sheet->setItemText(0, tr("Carte muette"));

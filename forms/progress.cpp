@@ -368,6 +368,7 @@ void ProgressWindow::retranslate()
     setWindowTitle(tr("Mes progrès"));
     title_->setText(tr("Mes progrès"));
     questionsLabel_->setText(tr("&Questions :"));
+    languages::keepRoomForAccessLetter(questionsLabel_);
     for (quiz::QuestionKind kind : quiz::kQuestionKinds)
         questions->setItemText(int(kind), QuestionMenu::name(kind));
     gamesTitle_->setText(tr("Dernières parties"));

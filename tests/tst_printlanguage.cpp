@@ -141,6 +141,38 @@ bool isFrench(const QString &s, Language language)
     return !(language == Language::English && sameInEnglish.contains(s)) && s != QLatin1String("A4");
 }
 
+// How wide the dark pixels of a picture lie, from the leftmost to the rightmost.
+int inkWidth(const QImage &image)
+{
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// Each label with an access letter shows its whole text: as wide as the same label given room.
+QStringList cutLabels(QWidget *window)
+{
+    QStringList cut;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->buddy() || !label->isVisible())
+            continue;
+        QLabel roomy(label->text());
+        roomy.setBuddy(label->buddy());
+        roomy.setFont(label->font());
+        roomy.setLayoutDirection(label->layoutDirection());
+        roomy.resize(label->width() * 3, label->height());
+        const int shown = inkWidth(label->grab().toImage()), whole = inkWidth(roomy.grab().toImage());
+        if (shown < whole - 1)
+            cut << QStringLiteral("%1 (%2 of %3 pixels)").arg(label->text()).arg(shown).arg(whole);
+    }
+    return cut;
+}
+
 bool flagsInstalled()
 {
     return QFileInfo(flags::folder()).isDir();
@@ -193,6 +225,8 @@ private slots:
         QVERIFY(choices(w) == chosen);
         QCOMPARE(w.page().language, language);
         QCOMPARE(w.layoutDirection(), quiz::rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+        QTest::qWait(0); // the layout placed with the new texts
+        QVERIFY2(cutLabels(&w).isEmpty(), qPrintable(cutLabels(&w).join(QStringLiteral(", "))));
         if (!qEnvironmentVariableIsEmpty("QUELMAR_PAPER_OUT"))
             w.grab().save(qEnvironmentVariable("QUELMAR_PAPER_OUT") + QStringLiteral("/window-%1.png").arg(QTest::currentDataTag()));
 
