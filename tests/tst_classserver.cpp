@@ -322,8 +322,10 @@ void TestClassServer::killedWhileSending()
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(20000)); // "sending"
         QTest::qWait(int(rng.bounded(5, 300)));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(5000));
+        // A child already gone has no id: kill(0) would end the whole process group, ctest too.
+        if (const qint64 pid = child.processId(); pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(5000));
         const int there = onServer(QStringLiteral("bob"));
         if (there > 0 && there < 3000)
             ++killedMidway;

@@ -191,8 +191,10 @@ void TestCrash::killedAtRandom()
         while (!out.contains("kept ") && child->state() == QProcess::Running && child->waitForReadyRead(10000))
             out += child->readAllStandardOutput();
         QTest::qWait(int(rng.bounded(20, 400)));
-        ::kill(pid_t(child->processId()), SIGKILL);
-        QVERIFY(child->waitForFinished(5000));
+        // A child already gone has no id: kill(0) would end the whole process group, ctest too.
+        if (const qint64 pid = child->processId(); pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(child->state() == QProcess::NotRunning || child->waitForFinished(5000));
         out += child->readAllStandardOutput();
         const Kept kept = parseKept(out);
         all.insert(kept.begin(), kept.end());
