@@ -392,7 +392,7 @@ void TForm1::placeRows()
     struct Item {
         QWidget *widget;
         int x;              // its place, left to right
-        const char *french; // the French caption it shows, or "0" for a number; null for a dot
+        const char *french; // the French caption its label shows, or "0" for a number; null for a dot
     };
     const std::initializer_list<std::initializer_list<Item>> rows{
         {{essai, 5, nullptr}},
@@ -403,8 +403,7 @@ void TForm1::placeRows()
         {{Label1, 5, kAnswerCaption}, {Shape1, 218, nullptr}},
     };
     const auto frenchWidth = [](const Item &item) {
-        return item.french ? qRound(QFontMetricsF(item.widget->font()).horizontalAdvance(QString::fromUtf8(item.french)))
-                           : item.widget->width();
+        return item.french ? static_cast<TLabel *>(item.widget)->widthFor(QString::fromUtf8(item.french)) : item.widget->width();
     };
     if (!isRightToLeft()) {
         for (const auto &row : rows)
@@ -570,20 +569,17 @@ void TForm1::showNames()
     for (int n : quiz::editionCountries(e)) {
         TLabel *label = names_[std::size_t(n)];
         auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
+        label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
         if (capitals && language != quiz::Language::French) {
             // The places were chosen for the French names: keep a translated one on the same
             // side of its mark, against it where the French one was.
-            label->setCaption(fromUtf8(quiz::capitalName(n, e)));
-            const int frenchWidth = label->width();
-            label->setCaption(fromUtf8(quiz::capitalName(n, e, language)));
+            const int frenchWidth = label->widthFor(fromUtf8(quiz::capitalName(n, e)));
             const QRect mark = CapitalMarks::markRect(n, e);
             if (left + frenchWidth <= mark.left())
                 left += frenchWidth - label->width();
             else if (left <= mark.right())
                 left += (frenchWidth - label->width()) / 2;
             left = std::clamp(left, 0, std::max(0, width() - label->width()));
-        } else {
-            label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
         }
         label->move(left, top);
         if (marks_)

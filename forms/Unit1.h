@@ -50,11 +50,11 @@ public:
 
     // Where F1 looks for the help when the current folder has none, in order; tests may change it.
     static QStringList &helpPlaces();
-    // The help to open: "Quelmar.txt" in the current folder, else the first of helpPlaces()
-    // that exists, else nothing.
+    // The help to open in the language shown. In French, frenchHelpFile(); in another language,
+    // help/quelmar.<key>.txt beside the current folder's Quelmar.txt, beside helpPlaces(), or in
+    // /usr/share/quelmar; else the French help.
     static QString helpFile();
-    // In another language than French: help/quelmar.<key>.txt beside the current folder's
-    // Quelmar.txt, beside helpPlaces(), or in /usr/share/quelmar; else the French help.
+    // "Quelmar.txt" in the current folder, else the first of helpPlaces() that exists, else nothing.
     static QString frenchHelpFile();
 
     TShape *dot(int n) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
+#include "languages.h"
 
 #include "TNotice.h"
 #include "flags.h"
@@ -67,7 +68,7 @@ QString Announcer::countryText(int country) const
     QString text = game_.questionKind() == quiz::QuestionKind::Flags
                        ? (game_.language() == quiz::Language::French
                               ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
-                              : fromUtf8(quiz::caption(country, game_.edition(), game_.language())).replace(QLatin1Char('\r'), QLatin1Char(' ')))
+                              : languages::countryName(country, game_.edition(), game_.language()))
                        : fromUtf8(game_.state().pays.at(std::size_t(country)));
     if (text.endsWith(QLatin1Char('?')))
         text.chop(1);

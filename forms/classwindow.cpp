@@ -4,7 +4,6 @@
 #include "countries.h"
 #include "gamesession.h"
 #include "languages.h"
-#include "names.h"
 #include "progress.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
@@ -321,7 +320,7 @@ void ClassWindow::show(const record::ClassView &view)
     missed->clear();
     for (const auto &[country, count] : view.missed) {
         auto *item = new QTreeWidgetItem(missed);
-        item->setText(0, QString::fromUtf8(quiz::caption(country, edition, languages::current())).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        item->setText(0, languages::countryName(country, edition, languages::current()));
         item->setData(1, Qt::DisplayRole, count);
     }
     missed->header()->resizeSections(QHeaderView::ResizeToContents);

@@ -60,7 +60,7 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     country_ = country;
     edition_ = edition;
     const quiz::Language language = languages::current();
-    const QString title = fromUtf8(quiz::caption(country, edition, language)).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString title = languages::countryName(country, edition, language);
     name->setText(title);
     QString seat = tr("Capitale : %1").arg(fromUtf8(quiz::capitalName(country, edition, language)));
     if (country == 9)

@@ -110,6 +110,12 @@ void apply(quiz::Language language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+QString countryName(int n, quiz::Edition edition, quiz::Language language)
+{
+    const std::string_view caption = quiz::caption(n, edition, language);
+    return QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
 void keepRoomForAccessLetter(QLabel *label)
 {
     label->setMinimumWidth(0);

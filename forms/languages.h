@@ -28,6 +28,10 @@ quiz::Language chosenOrDesktop();
 // that language ("en-NG" puts the day first), else as the language's own locale does.
 QLocale locale(quiz::Language language);
 
+// A country's name on one line, as the language's table writes it ("République\rcentrafricaine"
+// becomes "République centrafricaine").
+QString countryName(int n, quiz::Edition edition, quiz::Language language);
+
 // Right to left, a label's access letter underlined inside a word breaks the word's shaping, and
 // the label draws wider than it measures: give it the room, or its colon is cut off. Call after
 // each change of its text.

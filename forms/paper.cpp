@@ -4,6 +4,7 @@
 #include "capitals.h"
 #include "editionmenu.h"
 #include "flagpicture.h"
+#include "languages.h"
 #include "log.h"
 #include "regionmenu.h"
 #include "settings.h"
@@ -46,7 +47,7 @@ QString fromUtf8(std::string_view utf8)
 
 QString caption(int n, const Page &page)
 {
-    return fromUtf8(quiz::caption(n, page.edition, page.language)).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return languages::countryName(n, page.edition, page.language);
 }
 
 // The page's texts, in the translation installed.

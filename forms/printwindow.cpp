@@ -254,8 +254,7 @@ paper::Page PrintWindow::page() const
     if (p.sheet == paper::Sheet::Revision) {
         p.revision = revisionCountries();
         // The day as the page's language writes it: "17 décembre 2026", "17 de dezembro de 2026".
-        p.date = QLocale(QString::fromLatin1(quiz::languageKey(p.language).data()))
-                     .toString(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"));
+        p.date = languages::locale(p.language).toString(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"));
     }
     return p;
 }

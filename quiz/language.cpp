@@ -2,6 +2,7 @@
 #include "names.h"
 
 #include "capitals.h"
+#include "quiz.h"
 
 #include <cassert>
 
@@ -72,7 +73,7 @@ std::string questionLine(int n, Edition edition, Language language)
     if (const LocalName *row = localName(n, edition, language))
         return row->question;
     // The two plural island states take "sont".
-    return std::string(n == 50 || n == 51 ? "Où sont " : "Où est ") + country(n, edition).question;
+    return std::string(Quiz::plural(n) ? "Où sont " : "Où est ") + country(n, edition).question;
 }
 
 std::string_view caption(int n, Edition edition, Language language)

@@ -93,8 +93,6 @@ public:
     std::string questionLine(int country) const { return lines_[std::size_t(country)]; }
     // The two island states named in the plural.
     static bool plural(int country) { return country == 50 || country == 51; }
-    // The line the board shows once the game is over.
-    static constexpr std::string_view kOver = "Le jeu est terminé.";
 
     Phase phase() const { return phase_; }
     // The countries of the game being played, in country-number order as they were handed in.

@@ -401,7 +401,7 @@ void TestLanguageChoice::changeInEveryPhase()
     if (phase == quiz::Phase::Finished) {
         // Over by an answer, the line says so; over by showing, the last line stays, hidden.
         const int last = w.game().state().ordre.back();
-        QCOMPARE(w.f().question->caption(), frenchQuestion == utf8(quiz::Quiz::kOver)
+        QCOMPARE(w.f().question->caption(), frenchQuestion == utf8(quiz::phrases(Language::French).over)
                                                 ? utf8(say.over)
                                                 : utf8(quiz::questionLine(last, edition, language)));
     }

@@ -123,6 +123,20 @@ void TLabel::hideEvent(QHideEvent *)
     tellRenamed();
 }
 
+int TLabel::widthFor(const QString &caption) const
+{
+    QFont plain = font();
+    plain.setUnderline(false);
+    int width = 0;
+    for (const QString &line : caption.split(QLatin1Char('\r'))) {
+        QStaticText text(line.isEmpty() ? QStringLiteral(" ") : line);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), plain);
+        width = std::max(width, qRound(text.size().width()));
+    }
+    return width;
+}
+
 void TLabel::setFontColour(QColor colour)
 {
     if (colour == colour_)

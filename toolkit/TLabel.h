@@ -29,6 +29,8 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString &caption);
+    // The width the label would take with that caption, without taking it.
+    int widthFor(const QString &caption) const;
     QColor fontColour() const { return colour_; }
     void setFontColour(QColor colour); // repaints only when the colour changes
     // A label that reacts to clicks is a link; a screen reader can follow it too.
