@@ -2,6 +2,7 @@
 #include "classwindow.h"
 
 #include "countries.h"
+#include "editionmenu.h"
 #include "gamesession.h"
 #include "languages.h"
 #include "progress.h"
@@ -86,10 +87,8 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     classBox->setMinimumContentsLength(20);
     editionBox = new QComboBox(this);
     editionBox->setObjectName(QStringLiteral("edition"));
-    for (quiz::Edition e : quiz::kEditions) {
-        const std::string_view name = quiz::editionName(e);
-        editionBox->addItem(QString::fromUtf8(name.data(), qsizetype(name.size())), int(e));
-    }
+    for (quiz::Edition e : quiz::kEditions)
+        editionBox->addItem(QString(), int(e)); // named by retranslate()
     regionBox = new QComboBox(this);
     regionBox->setObjectName(QStringLiteral("region"));
     for (quiz::Region r : quiz::kRegions)
@@ -206,6 +205,8 @@ void ClassWindow::retranslate()
         // A screen reader names each field by its label, without the mnemonic's mark.
         fieldLabels_[i]->buddy()->setAccessibleName(QString(fields[i]).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
     }
+    for (quiz::Edition e : quiz::kEditions)
+        editionBox->setItemText(editionBox->findData(int(e)), EditionMenu::name(e));
     for (quiz::Region r : quiz::kRegions)
         regionBox->setItemText(regionBox->findData(int(r)), RegionMenu::name(r));
     for (quiz::QuestionKind k : quiz::kQuestionKinds)

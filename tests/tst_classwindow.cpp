@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "classserver.h"
 #include "classwindow.h"
+#include "editionmenu.h"
 #include "fixtures.h"
 #include "gamesession.h"
 #include "languages.h"
@@ -198,6 +199,8 @@ void TestClassWindow::teacherSeesTheClass()
     {
         const auto french = qScopeGuard([] { languages::apply(quiz::Language::French); });
         QCOMPARE(w->missed->topLevelItem(0)->text(0), QStringLiteral("النيجر"));
+        QCOMPARE(w->editionBox->itemText(w->editionBox->findData(int(quiz::Edition::Today))), EditionMenu::name(quiz::Edition::Today));
+        QVERIFY(!w->editionBox->itemText(0).contains(QLatin1String("Afrique")));
         const QList<QByteArray> arabic = w->csv().split('\n');
         QCOMPARE(arabic[0], QStringLiteral("الصف,التلميذ,الألعاب,آخر نشاط,مكتسبة,قيد التعلم,للمراجعة\r").toUtf8());
         QVERIFY(arabic[1].startsWith("CM2 Roux,lea,1,"));
