@@ -4,9 +4,16 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
+#include <QStringList>
+#include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+#include <execinfo.h>
+#include <mutex>
 #include <vector>
 
 // Exported by QtCore for debugging tools; declared in its private headers only.
@@ -66,7 +73,10 @@ private:
     std::vector<std::pair<const QWidget *, QRegion>> byWidget_;
 };
 
-// Counts the QObjects constructed while it lives, through Qt's own hook for debugging tools.
+// Counts the QObjects constructed on the GUI thread while it lives, through Qt's own hook for
+// debugging tools. Not counted: what other threads make, and the threads that Qt's painting
+// starts in its thread pool to fill large areas (made and expired as the machine's load goes).
+// Each object is kept with where it was made, so that a failure can say what it was.
 class ObjectCounter {
 public:
     ObjectCounter()
@@ -83,21 +93,61 @@ public:
     ObjectCounter(const ObjectCounter &) = delete;
     ObjectCounter &operator=(const ObjectCounter &) = delete;
 
-    int created = 0;
+    int created() const
+    {
+        std::lock_guard lock(mutex_);
+        return int(std::count_if(made_.begin(), made_.end(), [](const Made &m) { return m.counted; }));
+    }
+    // One entry per object made, counted or not: its class if it still lives, and its makers.
+    QString describe() const
+    {
+        std::lock_guard lock(mutex_);
+        QStringList lines;
+        for (const Made &m : made_) {
+            QString line = m.object ? QString::fromLatin1(m.object->metaObject()->className()) + QLatin1String(" \"")
+                                          + m.object->objectName() + QLatin1Char('"')
+                                    : QStringLiteral("(gone)");
+            line += m.counted ? QStringLiteral(", counted, made by:") : QStringLiteral(", not counted, made by:");
+            for (const QString &frame : m.stack)
+                line += QLatin1String("\n    ") + frame;
+            lines << line;
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
 
 private:
     // Index of the add-object callback in qtHookData (QtCore's private qhooks_p.h).
     static constexpr int kAddQObject = 3;
+    struct Made {
+        QPointer<QObject> object;
+        bool counted;
+        QStringList stack;
+    };
     static void added(QObject *o)
     {
         if (!counter_)
             return;
-        ++counter_->created;
+        void *frames[24];
+        const int depth = backtrace(frames, 24);
+        Made m{o, QThread::currentThread() == QCoreApplication::instance()->thread(), {}};
+        if (char **symbols = backtrace_symbols(frames, depth)) {
+            for (int i = 0; i < depth; ++i)
+                m.stack << QString::fromLocal8Bit(symbols[i]);
+            free(symbols);
+        }
+        if (m.stack.filter(QLatin1String("QThreadPoolPrivate11startThread")).size())
+            m.counted = false;
+        {
+            std::lock_guard lock(counter_->mutex_);
+            counter_->made_.push_back(std::move(m));
+        }
         if (counter_->previous_)
             reinterpret_cast<void (*)(QObject *)>(counter_->previous_)(o);
     }
     static inline ObjectCounter *counter_ = nullptr;
     quintptr previous_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<Made> made_;
 };
 
 } // namespace bench

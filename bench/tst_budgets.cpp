@@ -10,7 +10,9 @@
 #include "progress.h"
 #include "record.h"
 
+#include <QPointingDevice>
 #include <QRandomGenerator>
+#include <QStyleHints>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -195,7 +197,12 @@ void TestBudgets::playMakesNoObject()
 {
     QFETCH(QString, game);
     Windows w;
+    // Made once, not by play: the record opened after the first frame (late on a loaded
+    // machine), and what Qt makes at the first mouse event of the process.
+    QTRY_VERIFY(w.f().drawn());
     settle();
+    QPointingDevice::primaryPointingDevice();
+    QGuiApplication::styleHints();
     const auto widgets = w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size();
     ObjectCounter counter;
     for (int round = 0; round < 2; ++round) {
@@ -208,7 +215,9 @@ void TestBudgets::playMakesNoObject()
         }
         QVERIFY(!w.f().boutonPasse->isEnabled()); // the game is over
     }
-    QCOMPARE(counter.created, 0);
+    if (counter.created())
+        qWarning("made while playing:\n%s", qPrintable(counter.describe()));
+    QCOMPARE(counter.created(), 0);
     QCOMPARE(w.form1->findChildren<QObject *>().size() + w.form2->findChildren<QObject *>().size(), widgets);
 }
 

@@ -89,6 +89,8 @@ public:
     QAction *Explorer1 = nullptr;
     bool exploring() const { return exploring_; }
     ExploreCard *card() const { return card_; }
+    // The first frame is out, and with it the opening of the record that start-up put off.
+    bool drawn() const { return drawn_; }
 
     // Event handlers.
     void FormCreate();
