@@ -185,6 +185,8 @@ private slots:
     void helpInTheLanguage();
     void qtDialogsInTheLanguage_data();
     void qtDialogsInTheLanguage();
+    void countsInTheLanguage_data();
+    void countsInTheLanguage();
 };
 
 void TestLanguageChoice::initTestCase()
@@ -531,6 +533,38 @@ void TestLanguageChoice::qtDialogsInTheLanguage()
     for (QAbstractButton *b : dialog.findChild<QDialogButtonBox *>()->buttons())
         texts << b->text().remove(QLatin1Char('&'));
     QVERIFY2(texts.contains(cancel), qPrintable(texts.join(QStringLiteral(", "))));
+}
+
+void TestLanguageChoice::countsInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("fr 0") << Language::French << 0 << QStringLiteral("Réviser (0 pays)");
+    QTest::newRow("en 0") << Language::English << 0 << QStringLiteral("Review (0 countries)");
+    QTest::newRow("en 1") << Language::English << 1 << QStringLiteral("Review (1 country)");
+    // Portugal counts 0 with the plural, as English does; Brazil, Qt's default Portuguese, does not.
+    QTest::newRow("pt 0") << Language::Portuguese << 0 << QStringLiteral("Rever (0 países)");
+    QTest::newRow("pt 1") << Language::Portuguese << 1 << QStringLiteral("Rever (1 país)");
+    QTest::newRow("pt 2") << Language::Portuguese << 2 << QStringLiteral("Rever (2 países)");
+    QTest::newRow("ar 3") << Language::Arabic << 3 << QStringLiteral("مراجعة (3 بلدان)");
+    QTest::newRow("ar 11") << Language::Arabic << 11 << QStringLiteral("مراجعة (11 بلدًا)");
+}
+
+// The review's entry, as the popup shows it when nothing is due, and its other counts.
+void TestLanguageChoice::countsInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(int, count);
+    QFETCH(QString, entry);
+    Windows w;
+    choose(w, language);
+    if (count == 0) {
+        QVERIFY(w.f().learning->forget()); // the games of the earlier tests
+        w.f().learning->refreshReview();
+        QCOMPARE(w.f().learning->reviewAction()->text(), entry);
+    }
+    QCOMPARE(QCoreApplication::translate("Learning", "Réviser (%n pays)", nullptr, count), entry);
 }
 
 QTEST_MAIN(TestLanguageChoice)

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt" sourcelanguage="fr">
+<TS version="2.1" language="pt_PT" sourcelanguage="fr">
 <context>
     <name>Accessible</name>
     <message>
