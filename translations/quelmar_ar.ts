@@ -325,7 +325,7 @@
         <translation>
             <numerusform>مراجعة (%n بلد)</numerusform>
             <numerusform>مراجعة (%n بلد)</numerusform>
-            <numerusform>مراجعة (%n بلد)</numerusform>
+            <numerusform>مراجعة (%n بلدان)</numerusform>
             <numerusform>مراجعة (%n بلدان)</numerusform>
             <numerusform>مراجعة (%n بلدًا)</numerusform>
             <numerusform>مراجعة (%n بلد)</numerusform>
