@@ -53,7 +53,11 @@ quiz::Language chosenOrDesktop()
 
 QLocale locale(quiz::Language language)
 {
-    const QLocale own(keyOf(language));
+    // Our English is Britain's and our Portuguese Portugal's: without a desktop of the language,
+    // dates and numbers follow them, not the United States' and Brazil's that Qt would take.
+    const QLocale own = language == quiz::Language::English      ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                        : language == quiz::Language::Portuguese ? QLocale(QLocale::Portuguese, QLocale::Portugal)
+                                                                 : QLocale(keyOf(language));
     const QLocale system = QLocale::system();
     return system.language() == own.language() ? system : own;
 }

@@ -25,7 +25,8 @@ quiz::Language desktop();
 quiz::Language chosenOrDesktop();
 
 // How dates and numbers are written in a language: as the desktop writes them where it speaks
-// that language ("en-NG" puts the day first), else as the language's own locale does.
+// that language ("en-NG" puts the day first), else as our translation's country does (Britain
+// for English, Portugal for Portuguese).
 QLocale locale(quiz::Language language);
 
 // A country's name on one line, as the language's table writes it ("République\rcentrafricaine"

@@ -185,6 +185,8 @@ private slots:
     void windowInTheLanguage();
     void exportInTheLanguage_data();
     void exportInTheLanguage();
+    void datesOfTheLanguage_data();
+    void datesOfTheLanguage();
 };
 
 void TestProgressLanguage::windowInTheLanguage_data()
@@ -329,6 +331,31 @@ void TestProgressLanguage::exportInTheLanguage()
     QCOMPARE(levelCounts.value(levels[1]), 2);
     QCOMPARE(levelCounts.value(levels[2]) + levelCounts.value(levels[3]), 2);
     QCOMPARE(levelCounts.value(levels[0]), int(countries.size()) - 4);
+}
+
+void TestProgressLanguage::datesOfTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QLocale>("own");
+    QTest::newRow("en") << Language::English << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("pt") << Language::Portuguese << QLocale(QLocale::Portuguese, QLocale::Portugal);
+    QTest::newRow("ar") << Language::Arabic << QLocale(QLocale::Arabic);
+}
+
+// The games' dates as the desktop writes them where it speaks the language, else as the
+// translation's country does: the day first in English, not the United States' order.
+void TestProgressLanguage::datesOfTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QLocale, own);
+    const QLocale expected = QLocale::system().language() == own.language() ? QLocale::system() : own;
+    Windows w;
+    harness::run(w, QStringLiteral("start right wrong"));
+    languages::apply(language);
+    ProgressWindow *p = openProgress(w);
+    QVERIFY(p && p->games->topLevelItemCount() == 1);
+    const QString date = p->games->topLevelItem(0)->text(0);
+    QVERIFY2(date.startsWith(expected.toString(QDate::currentDate(), QLocale::ShortFormat)), qPrintable(date));
 }
 
 QTEST_MAIN(TestProgressLanguage)
