@@ -384,48 +384,18 @@ void TForm1::retranslateLabels()
 }
 
 // The panel's rows read as lines: a caption, then its number; a dot, then what it stands for.
-// Left to right they stand at their places. Right to left they end together where the longest
-// French row ends and run leftwards in reading order, with the French gaps, so a number follows
-// its caption; the map and the rest keep their places.
+// Right to left they run leftwards in reading order; the map and the rest keep their places.
 void TForm1::placeRows()
 {
-    struct Item {
-        QWidget *widget;
-        int x;              // its place, left to right
-        const char *french; // the French caption its label shows, or "0" for a number; null for a dot
-    };
-    const std::initializer_list<std::initializer_list<Item>> rows{
-        {{essai, 5, nullptr}},
-        {{messageerreur, 5, kErrorsCaption}, {Nbrerreur, 116, "0"}},
-        {{messagereussi, 5, kRightsCaption}, {Nbrreussi, 180, "0"}},
-        {{Shape4, 5, nullptr}, {Label3, 18, kGivenLegend}},
-        {{Shape3, 5, nullptr}, {Label2, 18, kRightLegend}},
-        {{Label1, 5, kAnswerCaption}, {Shape1, 218, nullptr}},
-    };
-    const auto frenchWidth = [](const Item &item) {
-        return item.french ? static_cast<TLabel *>(item.widget)->widthFor(QString::fromUtf8(item.french)) : item.widget->width();
-    };
-    if (!isRightToLeft()) {
-        for (const auto &row : rows)
-            for (const Item &item : row)
-                item.widget->move(item.x, item.widget->y());
-        return;
-    }
-    int end = 0;
-    for (const auto &row : rows)
-        if (row.size() > 1)
-            end = std::max(end, (row.end() - 1)->x + frenchWidth(*(row.end() - 1)));
-    for (const auto &row : rows) {
-        int x = end;
-        const Item *previous = nullptr;
-        for (const Item &item : row) {
-            if (previous)
-                x -= std::max(0, item.x - previous->x - frenchWidth(*previous)); // the French gap, if any
-            x -= item.widget->width();
-            item.widget->move(std::max(x, 0), item.widget->y());
-            previous = &item;
-        }
-    }
+    const auto french = [](TLabel *label, const char *caption) { return label->widthFor(QString::fromUtf8(caption)); };
+    languages::placeRows({
+        {{essai, 5, essai->width()}},
+        {{messageerreur, 5, french(messageerreur, kErrorsCaption)}, {Nbrerreur, 116, french(Nbrerreur, "0")}},
+        {{messagereussi, 5, french(messagereussi, kRightsCaption)}, {Nbrreussi, 180, french(Nbrreussi, "0")}},
+        {{Shape4, 5, Shape4->width()}, {Label3, 18, french(Label3, kGivenLegend)}},
+        {{Shape3, 5, Shape3->width()}, {Label2, 18, french(Label2, kRightLegend)}},
+        {{Label1, 5, french(Label1, kAnswerCaption)}, {Shape1, 218, Shape1->width()}},
+    }, isRightToLeft());
 }
 
 void TForm1::retranslateButtons()

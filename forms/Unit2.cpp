@@ -6,6 +6,7 @@
 #include "TLabel.h"
 #include "colours.h"
 #include "fonts.h"
+#include "languages.h"
 #include "settings.h"
 #include "shell.h"
 
@@ -79,9 +80,20 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
     connect(Label8, &TLabel::mouseMoved, this, &TForm2::Label8MouseMove);
     connect(Button1, &TButton::clicked, this, &TForm2::Button1Click);
 
+    placeRows();
     Button1->setFocus();
     if (!Form2)
         Form2 = this;
+}
+
+// Each credit reads as a line, its caption first: right to left, the caption on the right.
+void TForm2::placeRows()
+{
+    const auto french = [](TLabel *label, const char *caption) { return label->widthFor(QString::fromUtf8(caption)); };
+    languages::placeRows({
+        {{Label7, 97, french(Label7, "Auteur :")}, {Label2, 147, Label2->width()}},
+        {{Label1, 111, french(Label1, "Fond de carte :")}, {Label8, 192, Label8->width()}},
+    }, isRightToLeft());
 }
 
 TForm2::~TForm2()
@@ -98,6 +110,7 @@ void TForm2::changeEvent(QEvent *event)
         Label7->setCaption(tr("Auteur :"));
         Button1->setText(tr("&Retour"));
         Button1->setShortcut({});
+        placeRows();
     }
     QWidget::changeEvent(event);
 }

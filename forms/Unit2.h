@@ -37,6 +37,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void placeRows();
 };
 
 extern TForm2 *Form2;

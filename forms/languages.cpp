@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace languages {
@@ -125,6 +126,31 @@ void keepRoomForAccessLetter(QLabel *label)
     label->setMinimumWidth(0);
     if (label->isRightToLeft() && label->text().contains(QLatin1Char('&')))
         label->setMinimumWidth(label->sizeHint().width() + 2 * label->fontMetrics().averageCharWidth());
+}
+
+void placeRows(std::initializer_list<std::initializer_list<RowItem>> rows, bool rightToLeft)
+{
+    if (!rightToLeft) {
+        for (const auto &row : rows)
+            for (const RowItem &item : row)
+                item.widget->move(item.x, item.widget->y());
+        return;
+    }
+    int end = 0;
+    for (const auto &row : rows)
+        if (row.size() > 1)
+            end = std::max(end, (row.end() - 1)->x + (row.end() - 1)->frenchWidth);
+    for (const auto &row : rows) {
+        int x = end;
+        const RowItem *previous = nullptr;
+        for (const RowItem &item : row) {
+            if (previous)
+                x -= std::max(0, item.x - previous->x - previous->frenchWidth); // the French gap, if any
+            x -= item.widget->width();
+            item.widget->move(std::max(x, 0), item.widget->y());
+            previous = &item;
+        }
+    }
 }
 
 void applyAtStart()

@@ -11,7 +11,9 @@
 #include <QStringList>
 
 class QLabel;
+class QWidget;
 
+#include <initializer_list>
 #include <optional>
 
 namespace languages {
@@ -37,6 +39,18 @@ QString countryName(int n, quiz::Edition edition, quiz::Language language);
 // the label draws wider than it measures: give it the room, or its colon is cut off. Call after
 // each change of its text.
 void keepRoomForAccessLetter(QLabel *label);
+
+// One thing on a line of captions and values: where it stands left to right, and how wide it is
+// in French.
+struct RowItem {
+    QWidget *widget;
+    int x;
+    int frenchWidth;
+};
+// Lines that read as such: a caption, then its value. Left to right each thing stands at its
+// place. Right to left the lines end together where the longest French line ends and run
+// leftwards in reading order, with the French gaps, so a value follows its caption.
+void placeRows(std::initializer_list<std::initializer_list<RowItem>> rows, bool rightToLeft);
 
 // The language applied; French until one is.
 quiz::Language current();

@@ -179,29 +179,45 @@ void TestLanguageFit::rowsInReadingOrder()
     for (int i = 0; i < 11; ++i)
         w.clickDot(w.otherWhiteDot()); // two digits of errors
     TForm1 &f = w.f();
+    TForm2 &about = *w.form2;
     QCOMPARE(f.Nbrerreur->caption(), QStringLiteral("11"));
     std::map<QString, QPoint> places;
-    for (QWidget *c : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        places[c->objectName()] = c->pos();
+    std::map<QString, QRect> frenchBoxes;
+    const auto children = [&] {
+        return f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly) + about.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    };
+    for (QWidget *c : children()) {
+        places[c->parentWidget()->objectName() + c->objectName()] = c->pos();
+        frenchBoxes[c->parentWidget()->objectName() + c->objectName()] = c->geometry();
+    }
     languages::apply(language);
     const auto french = qScopeGuard([] { languages::apply(Language::French); });
+    // Under the map, and the About window's credits.
     const std::initializer_list<std::pair<QWidget *, QWidget *>> rows{
-        {f.messageerreur, f.Nbrerreur}, {f.messagereussi, f.Nbrreussi}, {f.Shape4, f.Label3}, {f.Shape3, f.Label2}, {f.Label1, f.Shape1}};
+        {f.messageerreur, f.Nbrerreur}, {f.messagereussi, f.Nbrreussi}, {f.Shape4, f.Label3}, {f.Shape3, f.Label2}, {f.Label1, f.Shape1},
+        {about.Label7, about.Label2}, {about.Label1, about.Label8}};
     for (auto [first, then] : rows) {
         const QString what = first->objectName() + QStringLiteral(" then ") + then->objectName();
-        QVERIFY2(first->y() == places[first->objectName()].y() && then->y() == places[then->objectName()].y(), qPrintable(what));
+        const QString at = first->parentWidget()->objectName();
+        QVERIFY2(first->y() == places[at + first->objectName()].y() && then->y() == places[at + then->objectName()].y(), qPrintable(what));
+        QVERIFY2(first->parentWidget()->rect().contains(first->geometry()) && then->parentWidget()->rect().contains(then->geometry()),
+                 qPrintable(what + QStringLiteral(": out of its window")));
         if (quiz::rightToLeft(language)) {
-            // Leftwards, one after the other, the gap no wider than a space or two.
+            // Leftwards, one after the other, the gap no wider than a space or two, or the French one.
             const int gap = first->x() - then->geometry().right() - 1;
-            QVERIFY2(gap >= 0 && gap < 12, qPrintable(what + QStringLiteral(": %1 px apart").arg(gap)));
+            const int frenchGap = frenchBoxes[at + then->objectName()].left() - frenchBoxes[at + first->objectName()].right() - 1;
+            QVERIFY2(gap >= 0 && gap <= std::max(frenchGap, 11), qPrintable(what + QStringLiteral(": %1 px apart").arg(gap)));
         } else {
             QVERIFY2(first->geometry().center().x() < then->geometry().center().x(), qPrintable(what));
         }
     }
     languages::apply(Language::French);
-    for (QWidget *c : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (c->isVisible())
-            QVERIFY2(places.count(c->objectName()) && c->pos() == places[c->objectName()], qPrintable(c->objectName()));
+    for (QWidget *c : children()) {
+        const QString key = c->parentWidget()->objectName() + c->objectName();
+        // The hidden About window's labels too; their ink follows them once it is shown.
+        if (c->isVisible() || (c->parentWidget() == &about && !c->objectName().endsWith(QLatin1String("_ink"))))
+            QVERIFY2(places.count(key) && c->pos() == places[key], qPrintable(key));
+    }
 }
 
 QTEST_MAIN(TestLanguageFit)
