@@ -74,11 +74,6 @@ QColor toColour(quiz::Rgb rgb)
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QString fromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // Never start without a board: a missing picture becomes a plain one of its size.
 QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
 {
@@ -506,7 +501,7 @@ void TForm1::showEditionControls()
     dots_[quiz::kSouthSudan]->setVisible(today);
     followDot(quiz::kSouthSudan);
     names_[quiz::kSouthSudan]->setVisible(today);
-    names_[29]->setCaption(fromUtf8(quiz::caption(29, edition(), session_->language())));
+    names_[29]->setCaption(QString::fromUtf8(quiz::caption(29, edition(), session_->language())));
     for (int n = 1; n <= quiz::kMaxCountry; ++n)
         nameDot(n);
 }
@@ -539,11 +534,11 @@ void TForm1::showNames()
     for (int n : quiz::editionCountries(e)) {
         TLabel *label = names_[std::size_t(n)];
         auto [left, top] = capitals ? quiz::capitalLabelPlace(n, e) : quiz::labelPlace(n, e, language);
-        label->setCaption(fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
+        label->setCaption(QString::fromUtf8(capitals ? quiz::capitalName(n, e, language) : quiz::caption(n, e, language)));
         if (capitals && language != quiz::Language::French) {
             // The places were chosen for the French names: keep a translated one on the same
             // side of its mark, against it where the French one was.
-            const int frenchWidth = label->widthFor(fromUtf8(quiz::capitalName(n, e)));
+            const int frenchWidth = label->widthFor(QString::fromUtf8(quiz::capitalName(n, e)));
             const QRect mark = CapitalMarks::markRect(n, e);
             if (left + frenchWidth <= mark.left())
                 left += frenchWidth - label->width();
@@ -669,7 +664,7 @@ QString TForm1::helpFile()
     if (language == quiz::Language::French)
         return french;
     const std::string_view key = quiz::languageKey(language);
-    const QString name = QStringLiteral("help/quelmar.%1.txt").arg(QString::fromLatin1(key.data(), qsizetype(key.size())));
+    const QString name = QStringLiteral("help/quelmar.%1.txt").arg(QString::fromLatin1(key));
     if (QFileInfo(QDir::current(), QStringLiteral("Quelmar.txt")).isFile() && QFileInfo(QDir::current(), name).isFile())
         return name; // the current folder first, as a bare name
     QStringList folders;
@@ -852,7 +847,7 @@ void TForm1::followDot(int n)
 
 void TForm1::setQuestionLine(std::string_view utf8)
 {
-    question->setCaption(fromUtf8(utf8));
+    question->setCaption(QString::fromUtf8(utf8));
 }
 
 void TForm1::setQuestionShown(bool shown)
@@ -863,7 +858,7 @@ void TForm1::setQuestionShown(bool shown)
 
 void TForm1::setCountryText(std::string_view utf8)
 {
-    pays_a_voir->setCaption(fromUtf8(utf8));
+    pays_a_voir->setCaption(QString::fromUtf8(utf8));
 }
 
 void TForm1::setCountryShown(bool shown)
@@ -893,14 +888,14 @@ void TForm1::setScoreShown(bool shown)
 
 void TForm1::setGameCount(std::string_view utf8)
 {
-    essai->setCaption(fromUtf8(utf8));
+    essai->setCaption(QString::fromUtf8(utf8));
     if (isRightToLeft())
         placeRows();
 }
 
 void TForm1::setStartCaption(std::string_view utf8)
 {
-    re_commencer->setText(fromUtf8(utf8));
+    re_commencer->setText(QString::fromUtf8(utf8));
     re_commencer->setShortcut({}); // access letters are the window's job
 }
 

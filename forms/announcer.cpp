@@ -12,15 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QString fromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-} // namespace
-
-namespace {
 // Long enough for a screen reader to work through the events of every dot of the board.
 constexpr int kAfterFloodMs = 700;
 } // namespace
@@ -56,9 +47,9 @@ QString Announcer::place(QPoint p, const QRect &extent)
 // The question as a screen reader says it: a flag's question with the flag described.
 QString Announcer::spokenQuestion(int country) const
 {
-    QString line = fromUtf8(game_.questionLine(country));
+    QString line = QString::fromUtf8(game_.questionLine(country));
     if (game_.questionKind() == quiz::QuestionKind::Flags)
-        line += tr(" Drapeau : %1.").arg(fromUtf8(quiz::flagDescription(country, game_.language())));
+        line += tr(" Drapeau : %1.").arg(QString::fromUtf8(quiz::flagDescription(country, game_.language())));
     return line;
 }
 
@@ -69,7 +60,7 @@ QString Announcer::countryText(int country) const
                        ? (game_.language() == quiz::Language::French
                               ? QString::fromUtf8(quiz::country(country, game_.edition()).question)
                               : languages::countryName(country, game_.edition(), game_.language()))
-                       : fromUtf8(game_.state().pays.at(std::size_t(country)));
+                       : QString::fromUtf8(game_.state().pays.at(std::size_t(country)));
     if (text.endsWith(QLatin1Char('?')))
         text.chop(1);
     return text.trimmed();

@@ -36,7 +36,7 @@ quiz::Edition edition()
 void setEdition(quiz::Edition edition)
 {
     const std::string_view key = quiz::editionKey(edition);
-    file().setValue(kEdition, QString::fromLatin1(key.data(), qsizetype(key.size())));
+    file().setValue(kEdition, QString::fromLatin1(key));
 }
 
 quiz::Region region()
@@ -54,7 +54,7 @@ quiz::Region region()
 void setRegion(quiz::Region region)
 {
     const std::string_view key = quiz::regionKey(region);
-    file().setValue(kRegion, QString::fromLatin1(key.data(), qsizetype(key.size())));
+    file().setValue(kRegion, QString::fromLatin1(key));
 }
 
 quiz::QuestionKind questionKind()
@@ -72,7 +72,7 @@ quiz::QuestionKind questionKind()
 void setQuestionKind(quiz::QuestionKind kind)
 {
     const std::string_view key = quiz::questionKindKey(kind);
-    file().setValue(kQuestions, QString::fromLatin1(key.data(), qsizetype(key.size())));
+    file().setValue(kQuestions, QString::fromLatin1(key));
 }
 
 bool keyboardAnswers()
@@ -110,7 +110,7 @@ void setLanguage(std::optional<quiz::Language> language)
         return;
     }
     const std::string_view key = quiz::languageKey(*language);
-    file().setValue(kLanguage, QString::fromLatin1(key.data(), qsizetype(key.size())));
+    file().setValue(kLanguage, QString::fromLatin1(key));
 }
 
 } // namespace choices

@@ -16,15 +16,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-namespace {
-
-QString fromUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
-
 ExploreCard::ExploreCard(QWidget *owner)
     : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), owner_(owner)
 {
@@ -62,7 +53,7 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     const quiz::Language language = languages::current();
     const QString title = languages::countryName(country, edition, language);
     name->setText(title);
-    QString seat = tr("Capitale : %1").arg(fromUtf8(quiz::capitalName(country, edition, language)));
+    QString seat = tr("Capitale : %1").arg(QString::fromUtf8(quiz::capitalName(country, edition, language)));
     if (country == 9)
         seat += tr(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
     capital->setText(seat);
@@ -70,7 +61,7 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     if (flags::available()) {
         flag->setPixmap(QPixmap::fromImage(flags::picture(country, FlagPicture::kFlagSize, devicePixelRatioF())));
         flag->setAccessibleName(tr("Drapeau"));
-        flag->setAccessibleDescription(fromUtf8(quiz::flagDescription(country, language)));
+        flag->setAccessibleDescription(QString::fromUtf8(quiz::flagDescription(country, language)));
         flag->show();
     } else {
         flag->hide();

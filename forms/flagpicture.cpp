@@ -30,7 +30,7 @@ namespace {
 QString drawing(int country)
 {
     const std::string_view code = quiz::flagCode(country);
-    return folder() + QLatin1Char('/') + QString::fromLatin1(code.data(), qsizetype(code.size())) + QStringLiteral(".svg");
+    return folder() + QLatin1Char('/') + QString::fromLatin1(code) + QStringLiteral(".svg");
 }
 
 // The drawings the package ships that are not today's flag, mended as they are drawn.
@@ -140,7 +140,7 @@ void FlagPicture::retranslate()
 {
     setAccessibleName(tr("Drapeau"));
     const std::string_view description = quiz::flagDescription(country_, languages::current());
-    setAccessibleDescription(country_ ? QString::fromUtf8(description.data(), qsizetype(description.size())) : QString());
+    setAccessibleDescription(country_ ? QString::fromUtf8(description) : QString());
 }
 
 void FlagPicture::changeEvent(QEvent *event)

@@ -5,15 +5,6 @@
 #include <QActionGroup>
 #include <QEvent>
 
-namespace {
-
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 LanguageMenu::LanguageMenu(QWidget *parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("Langue1"));
@@ -26,9 +17,9 @@ LanguageMenu::LanguageMenu(QWidget *parent) : QMenu(parent)
     addSeparator();
     for (quiz::Language language : quiz::kLanguages) {
         // Each in itself, whatever the language shown: a pupil finds their own.
-        QAction *a = group->addAction(utf8(quiz::languageName(language)));
+        QAction *a = group->addAction(QString::fromUtf8(quiz::languageName(language)));
         const std::string_view key = quiz::languageKey(language);
-        a->setObjectName(QStringLiteral("Langue_") + QString::fromLatin1(key.data(), qsizetype(key.size())));
+        a->setObjectName(QStringLiteral("Langue_") + QString::fromLatin1(key));
         a->setCheckable(true);
         addAction(a);
         connect(a, &QAction::triggered, this, [this, language] { emit chosen(language); });

@@ -25,7 +25,7 @@ std::unique_ptr<QTranslator> ours, qts;
 QString keyOf(quiz::Language language)
 {
     const std::string_view key = quiz::languageKey(language);
-    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+    return QString::fromLatin1(key);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void apply(quiz::Language language)
 QString countryName(int n, quiz::Edition edition, quiz::Language language)
 {
     const std::string_view caption = quiz::caption(n, edition, language);
-    return QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QString::fromUtf8(caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
 void keepRoomForAccessLetter(QLabel *label)

@@ -40,11 +40,6 @@ QPointF boardCentre(int n, quiz::Edition edition)
     return {c.dotLeft + 4.5, c.dotTop + 8.5};
 }
 
-QString fromUtf8(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QString caption(int n, const Page &page)
 {
     return languages::countryName(n, page.edition, page.language);
@@ -257,7 +252,7 @@ QString title(const Page &page)
 
 QString answer(int n, const Page &page)
 {
-    const QString capital = fromUtf8(quiz::capitalName(n, page.edition, page.language));
+    const QString capital = QString::fromUtf8(quiz::capitalName(n, page.edition, page.language));
     if (page.sheet == Sheet::Revision)
         return caption(n, page) + QStringLiteral(" — ") + capital;
     return page.questions == Questions::Capitals ? capital : caption(n, page);

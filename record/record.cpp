@@ -144,7 +144,7 @@ const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 QString editionText(quiz::Edition e)
 {
     const std::string_view key = quiz::editionKey(e);
-    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+    return QString::fromLatin1(key);
 }
 
 quiz::Edition editionOf(const QString &key)
@@ -169,7 +169,7 @@ quiz::GameKind kindOf(const QString &key)
 QString questionKey(quiz::QuestionKind k)
 {
     const std::string_view key = quiz::questionKindKey(k);
-    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+    return QString::fromLatin1(key);
 }
 
 quiz::QuestionKind questionOf(const QString &key)
@@ -1165,7 +1165,7 @@ QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind que
     const QString asked = csvField(questionName(question));
     for (const CountryProgress &row : progress(edition, now, question)) {
         const std::string_view caption = quiz::caption(row.country, edition, language);
-        const QString name = QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const QString name = QString::fromUtf8(caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
         // Dates and figures stay as a spreadsheet reads them in any language.
         const QString last = row.lastAsked ? QDateTime::fromMSecsSinceEpoch(row.lastAsked).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString();
