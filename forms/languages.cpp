@@ -117,8 +117,7 @@ void apply(quiz::Language language)
 
 QString countryName(int n, quiz::Edition edition, quiz::Language language)
 {
-    const std::string_view caption = quiz::caption(n, edition, language);
-    return QString::fromUtf8(caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QString::fromUtf8(quiz::oneLineCaption(n, edition, language));
 }
 
 void keepRoomForAccessLetter(QLabel *label)

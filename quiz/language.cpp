@@ -4,6 +4,7 @@
 #include "capitals.h"
 #include "quiz.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace quiz {
@@ -81,6 +82,13 @@ std::string_view caption(int n, Edition edition, Language language)
     if (const LocalName *row = localName(n, edition, language))
         return row->caption;
     return country(n, edition).caption;
+}
+
+std::string oneLineCaption(int n, Edition edition, Language language)
+{
+    std::string name(caption(n, edition, language));
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    return name;
 }
 
 std::pair<int, int> labelPlace(int n, Edition edition, Language language)

@@ -60,6 +60,8 @@ std::span<const char *const> localFlagDescriptions(Language language);
 // and caption in a language.
 std::string questionLine(int n, Edition edition, Language language);
 std::string_view caption(int n, Edition edition, Language language);
+// The caption on one line, as a list or a sentence writes the name ("République centrafricaine").
+std::string oneLineCaption(int n, Edition edition, Language language);
 // Where its label's top-left corner lies: the French place unless the language needs its own.
 std::pair<int, int> labelPlace(int n, Edition edition, Language language);
 // Its capital's name and the line that asks for it ("Où est Niamey ?", "Where is Niamey?").

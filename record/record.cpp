@@ -1164,8 +1164,7 @@ QByteArray Record::csv(quiz::Edition edition, qint64 now, quiz::QuestionKind que
     QString text = header.join(QLatin1Char(',')) + QLatin1String("\r\n");
     const QString asked = csvField(questionName(question));
     for (const CountryProgress &row : progress(edition, now, question)) {
-        const std::string_view caption = quiz::caption(row.country, edition, language);
-        const QString name = QString::fromUtf8(caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const QString name = QString::fromUtf8(quiz::oneLineCaption(row.country, edition, language));
         // Dates and figures stay as a spreadsheet reads them in any language.
         const QString last = row.lastAsked ? QDateTime::fromMSecsSinceEpoch(row.lastAsked).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString();
