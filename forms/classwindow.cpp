@@ -62,15 +62,10 @@ QString csvCell(QString text)
     return text;
 }
 
-// As the language writes a day and an hour; French keeps the form it always had.
+// Nothing for a pupil who has not played yet.
 QString when(qint64 ms)
 {
-    if (!ms)
-        return QString();
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
-    const quiz::Language language = languages::current();
-    return language == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-                                              : languages::locale(language).toString(t, QLocale::ShortFormat);
+    return ms ? languages::dateTime(ms) : QString();
 }
 
 } // namespace

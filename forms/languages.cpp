@@ -5,6 +5,7 @@
 #include "log.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -61,6 +62,13 @@ QLocale locale(quiz::Language language)
                                                                  : QLocale(keyOf(language));
     const QLocale system = QLocale::system();
     return system.language() == own.language() ? system : own;
+}
+
+QString dateTime(qint64 msSinceEpoch)
+{
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toLocalTime();
+    return applied == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                             : locale(applied).toString(t, QLocale::ShortFormat);
 }
 
 quiz::Language current()

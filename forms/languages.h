@@ -30,6 +30,9 @@ quiz::Language chosenOrDesktop();
 // that language ("en-NG" puts the day first), else as our translation's country does (Britain
 // for English, Portugal for Portuguese).
 QLocale locale(quiz::Language language);
+// A day and an hour as the language shown writes them; French keeps the windows' own form,
+// "17/12/2026 21:05".
+QString dateTime(qint64 msSinceEpoch);
 
 // A country's name on one line, as the language's table writes it ("République\rcentrafricaine"
 // becomes "République centrafricaine").

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -50,14 +49,6 @@ QString number(qint64 n)
 QString counted(QString text, int n)
 {
     return text.replace(QString::number(n), number(n));
-}
-
-QString when(qint64 ms)
-{
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
-    const quiz::Language language = languages::current();
-    return language == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-                                              : languages::locale(language).toString(t, QLocale::ShortFormat);
 }
 
 QString duration(qint64 ms)
@@ -464,7 +455,7 @@ void ProgressWindow::showTexts()
     for (int i = 0; i < games->topLevelItemCount() && i < last_.size(); ++i) {
         const record::GameSummary &g = last_[i];
         QTreeWidgetItem *item = games->topLevelItem(i);
-        item->setText(0, progress::when(g.started));
+        item->setText(0, languages::dateTime(g.started));
         item->setText(1, progress::kindName(g.kind));
         item->setText(2, tr("%1 sur %2").arg(progress::number(g.rights), progress::number(g.length)));
         item->setText(3, g.ended ? progress::duration(*g.ended - g.started) : tr("pas finie"));
