@@ -129,9 +129,7 @@ void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgres
 {
     edition_ = edition;
     rows_ = rows;
-    int counts[4] = {};
-    for (const record::CountryProgress &row : rows)
-        ++counts[int(row.level)];
+    const std::array<int, 4> counts = this->counts();
     setAccessibleName(tr("Carte de vos progrès"));
     setAccessibleDescription(tr("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
                                  .arg(EditionMenu::name(edition), number(counts[int(record::Level::Known)]),
@@ -139,6 +137,14 @@ void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgres
                                       number(counts[int(record::Level::ToReview)]),
                                       number(counts[int(record::Level::NeverAsked)])));
     update();
+}
+
+std::array<int, 4> ProgressMap::counts() const
+{
+    std::array<int, 4> counts{};
+    for (const record::CountryProgress &row : rows_)
+        ++counts[std::size_t(row.level)];
+    return counts;
 }
 
 void ProgressMap::paintEvent(QPaintEvent *)
@@ -411,9 +417,6 @@ void ProgressWindow::refresh()
         for (int n : quiz::editionCountries(edition))
             shown.append({n, 0, 0, 0, 0, 0, record::Level::NeverAsked});
     map->show(edition, shown);
-    std::fill(std::begin(counts_), std::end(counts_), 0);
-    for (const record::CountryProgress &row : shown)
-        ++counts_[int(row.level)];
     figures_ = r.figures(kind);
 
     last_ = r.lastGames(30, kind);
@@ -434,9 +437,10 @@ void ProgressWindow::refresh()
 
 void ProgressWindow::showTexts()
 {
+    const std::array<int, 4> counts = map->counts();
     for (int i = 0; i < 4; ++i) {
         const record::Level level = progress::kLevels[i];
-        const int n = counts_[int(level)];
+        const int n = counts[std::size_t(level)];
         legend[i]->setText(progress::counted(tr("%1 : %n pays", nullptr, n).arg(record::levelName(level)), n));
     }
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+
 
 class GameSession;
 class Learning;
@@ -32,6 +34,8 @@ public:
     void show(quiz::Edition edition, const QList<record::CountryProgress> &rows);
     const QList<record::CountryProgress> &rows() const { return rows_; }
     quiz::Edition edition() const { return edition_; }
+    // How many countries it shows at each level, by the level's number.
+    std::array<int, 4> counts() const;
     QSize sizeHint() const override;
 
 protected:
@@ -109,7 +113,6 @@ private:
     QLabel *title_ = nullptr, *questionsLabel_ = nullptr, *gamesTitle_ = nullptr;
 
     // What refresh() read.
-    int counts_[4] = {};
     record::Figures figures_;
     QList<record::GameSummary> last_;
     // What the status line says: the record's state, or the last export's outcome.
