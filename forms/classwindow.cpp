@@ -357,7 +357,7 @@ void ClassWindow::exportTo(const QString &path)
         status->setText(message);
         return;
     }
-    status->setText(tr("Exporté dans %1").arg(path));
+    status->setText(tr("Exporté dans %1").arg(toolkit::isolated(path)));
 }
 
 void ClassWindow::keyPressEvent(QKeyEvent *event)

@@ -361,9 +361,6 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     p.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     const int lead = rtl ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
     const auto x = [&](qreal at) { return rtl ? c.left() + c.right() - at : at; };
-    // A Latin name or an address inside a text set from the right keeps its own order, and the
-    // brackets around it stay around it.
-    const auto leftToRight = [rtl](const QString &s) { return rtl ? QChar(0x2066) + s + QChar(0x2069) : s; };
     const auto flip = [&](QRectF r) {
         if (rtl)
             r.moveLeft(c.left() + c.right() - r.right());
@@ -441,9 +438,10 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
         drawText(p, a.box, a.flags, a.text, a.points, a.bold);
     }
 
+    // The map's Latin name and address stay whole, their brackets around them, in a text set from the right.
     const QString credit = text(QT_TRANSLATE_NOOP("Paper", "Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar."))
-                               .arg(EditionMenu::name(page.edition), leftToRight(QString::fromUtf8(settings::kMapCredit)),
-                                    leftToRight(QString::fromUtf8(settings::kMapCreditAddress)));
+                               .arg(EditionMenu::name(page.edition), toolkit::isolated(QString::fromUtf8(settings::kMapCredit), rtl),
+                                    toolkit::isolated(QString::fromUtf8(settings::kMapCreditAddress), rtl));
     drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),
              lead | Qt::AlignBottom, credit, 7, false, QColor(0x50, 0x50, 0x50));
     p.restore();

@@ -8,13 +8,13 @@
 #include "maps.h"
 #include "printing.h"
 #include "regionmenu.h"
+#include "userfiles.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,12 +37,6 @@ QComboBox *choice(QWidget *parent, const char *objectName)
     box->setObjectName(QString::fromLatin1(objectName));
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
-}
-
-// A path inside a sentence set from the right keeps its own order.
-QString pathText(const QString &path)
-{
-    return QGuiApplication::isRightToLeft() ? QChar(0x2066) + path + QChar(0x2069) : path;
 }
 
 // The name the save dialog offers, in the language shown: "carte-muette-west.pdf".
@@ -340,7 +334,7 @@ bool PrintWindow::saveTo(const QString &path)
     QString message;
     const bool ok = paper::save(path, paper::pdf(page()), &message);
     if (ok)
-        say([path] { return tr("Enregistré dans %1").arg(pathText(path)); });
+        say([path] { return tr("Enregistré dans %1").arg(toolkit::isolated(path)); });
     else
         say(message);
     return ok;

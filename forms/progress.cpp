@@ -474,11 +474,11 @@ void ProgressWindow::showStatus()
     case Said::Record:
         status->setText(r.recording() ? QString()
                         : r.inUse()   ? tr("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
-                                          .arg(r.path())
+                                          .arg(toolkit::isolated(r.path()))
                         : r.path().isEmpty() ? tr("Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.")
-                                             : tr("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.").arg(r.path()));
+                                             : tr("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.").arg(toolkit::isolated(r.path())));
         break;
-    case Said::Exported: status->setText(tr("Exporté dans %1").arg(exported_)); break;
+    case Said::Exported: status->setText(tr("Exporté dans %1").arg(toolkit::isolated(exported_))); break;
     case Said::Failed: status->setText(failure_); break;
     }
 }

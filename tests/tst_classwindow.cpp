@@ -312,6 +312,14 @@ void TestClassWindow::exportsSafely()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), w->csv());
     QVERIFY2(w->status->text().startsWith(QStringLiteral("Exporté")), qPrintable(w->status->text()));
+
+    // Right to left, a path reads whole and in its order inside the message, refused or written.
+    languages::apply(quiz::Language::Arabic);
+    const auto french = qScopeGuard([] { languages::apply(quiz::Language::French); });
+    for (const QString &path : {pipe, file}) {
+        w->exportTo(path);
+        QVERIFY2(w->status->text().contains(QChar(0x2068) + path + QChar(0x2069)), qPrintable(w->status->text()));
+    }
 }
 
 int main(int argc, char **argv)

@@ -213,30 +213,45 @@ QString escaped(QByteArrayView raw, int maxChars)
     return out;
 }
 
+QString isolated(const QString &text, bool insideRightToLeft)
+{
+    // First strong isolate: the text takes the direction of its own first letter.
+    return insideRightToLeft ? QChar(0x2068) + text + QChar(0x2069) : text;
+}
+
+QString isolated(const QString &text)
+{
+    // The translation installed says which way its sentences run, as Qt's own translations do.
+    return isolated(text, QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                                      "RTL in a language written right to left, else LTR")
+                              == QLatin1String("RTL"));
+}
+
 bool saveChosenFile(const QString &path, const QByteArray &content, QString *message)
 {
     const QFileInfo info(path);
+    const QString shown = isolated(path), folderShown = isolated(info.absolutePath());
     QString text;
     if (path.isEmpty())
         text = QCoreApplication::translate("Files", "Aucun fichier choisi : rien n'a été écrit.");
     else if (info.isDir())
-        text = QCoreApplication::translate("Files", "%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(path);
+        text = QCoreApplication::translate("Files", "%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(shown);
     else if (info.exists() && !info.isFile())
-        text = QCoreApplication::translate("Files", "%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(path);
+        text = QCoreApplication::translate("Files", "%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(shown);
     QString why;
     if (const QFileInfo folder(info.absolutePath()); text.isEmpty() && !folder.isDir())
-        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(path, info.absolutePath());
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(shown, folderShown);
     else if (text.isEmpty() && !folder.isWritable())
-        text = QCoreApplication::translate("Files", "Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(info.absolutePath(), path);
+        text = QCoreApplication::translate("Files", "Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(folderShown, shown);
     if (text.isEmpty()) {
         // A full disk is said as such, before anything is written.
         const QStorageInfo disk(info.absolutePath());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < content.size() + 4096)
             text = QCoreApplication::translate("Files", "Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
-                       .arg(path, QString::number(disk.bytesAvailable() / 1024), QString::number((content.size() + 1023) / 1024));
+                       .arg(shown, QString::number(disk.bytesAvailable() / 1024), QString::number((content.size() + 1023) / 1024));
     }
     if (text.isEmpty() && !writeRegularFile(path, content, &why))
-        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(path, why);
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(shown, isolated(why));
     if (text.isEmpty())
         return true;
     qCWarning(lcQuelmar, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(why.isEmpty() ? text : why));

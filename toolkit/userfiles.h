@@ -29,9 +29,15 @@ bool mayWrite(const QString &path, QString *why = nullptr);
 // link and its target is replaced. The folder is made if need be. False with the reason.
 bool writeRegularFile(const QString &path, const QByteArray &content, QString *why = nullptr);
 
+// A path, an address or a system's reason inside a sentence that runs right to left, isolated so
+// that it reads whole and in its own order; left to right it is left as it is.
+QString isolated(const QString &text, bool insideRightToLeft);
+// The same inside a sentence of the translation installed.
+QString isolated(const QString &text);
+
 // Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place,
 // a missing or read-only folder and a disk without room are refused before anything is written.
-// False, with one warning and a message for the user (in French).
+// False, with one warning and a message for the user, in the language shown.
 bool saveChosenFile(const QString &path, const QByteArray &content, QString *message);
 
 // Renames a file aside under a new name beside it ("<path>.<tag>-<yyyyMMdd-hhmmss>", a

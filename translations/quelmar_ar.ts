@@ -273,27 +273,27 @@
     </message>
     <message>
         <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
-        <translation>⁨%1⁩ مجلد: اختر اسم ملف. لم يُكتب شيء.</translation>
+        <translation>%1 مجلد: اختر اسم ملف. لم يُكتب شيء.</translation>
     </message>
     <message>
         <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
-        <translation>⁨%1⁩ ليس ملفًا عاديًا (أنبوب أو جهاز): لم يُكتب فيه شيء.</translation>
+        <translation>%1 ليس ملفًا عاديًا (أنبوب أو جهاز): لم يُكتب فيه شيء.</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
-        <translation>تعذّرت كتابة ⁨%1⁩: المجلد ⁨%2⁩ غير موجود. لم يُكتب شيء.</translation>
+        <translation>تعذّرت كتابة %1: المجلد %2 غير موجود. لم يُكتب شيء.</translation>
     </message>
     <message>
         <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
-        <translation>المجلد ⁨%1⁩ للقراءة فقط: لم يُكتب شيء في ⁨%2⁩.</translation>
+        <translation>المجلد %1 للقراءة فقط: لم يُكتب شيء في %2.</translation>
     </message>
     <message>
         <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
-        <translation>لا توجد مساحة كافية على القرص لكتابة ⁨%1⁩ (⁨%2⁩ ك.ب متاحة، ⁨%3⁩ ك.ب مطلوبة): لم يُكتب شيء.</translation>
+        <translation>لا توجد مساحة كافية على القرص لكتابة %1 (%2 ك.ب متاحة، %3 ك.ب مطلوبة): لم يُكتب شيء.</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
-        <translation>تعذّرت كتابة ⁨%1⁩ (⁨%2⁩): لم يُكتب شيء.</translation>
+        <translation>تعذّرت كتابة %1 (%2): لم يُكتب شيء.</translation>
     </message>
 </context>
 <context>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
-        <translation>لا يُحفظ تقدّمك: الملف ⁨%1⁩ مستخدم بالفعل في Quelmar آخر مفتوح.</translation>
+        <translation>لا يُحفظ تقدّمك: الملف %1 مستخدم بالفعل في Quelmar آخر مفتوح.</translation>
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
@@ -718,11 +718,11 @@
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
-        <translation>لا يُحفظ تقدّمك: لا يمكن استخدام الملف ⁨%1⁩.</translation>
+        <translation>لا يُحفظ تقدّمك: لا يمكن استخدام الملف %1.</translation>
     </message>
     <message>
         <source>Exporté dans %1</source>
-        <translation>صُدِّر إلى ⁨%1⁩</translation>
+        <translation>صُدِّر إلى %1</translation>
     </message>
     <message>
         <source>Exporter mes progrès</source>
@@ -752,6 +752,14 @@
     <message>
         <source>Annuler</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>RTL in a language written right to left, else LTR</comment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>RTL in a language written right to left, else LTR</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
