@@ -9,15 +9,20 @@
 #include "Unit2.h"
 #include "countries.h"
 #include "gamesession.h"
+#include "learning.h"
 #include "maps.h"
 #include "popupmenu.h"
+#include "progress.h"
 #include "script.h"
 
 #include "settingsfile.h"
 #include "shell.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QFile>
@@ -95,6 +100,26 @@ inline QString dataHome()
 inline QString recordFile()
 {
     return dataHome() + QStringLiteral("/Quelmar/progres.sqlite");
+}
+
+inline void removeRecord()
+{
+    QDir(dataHome() + QStringLiteral("/Quelmar")).removeRecursively();
+}
+
+// Every accessible name and description below node, each under the path of object names to it.
+inline void collectAccessible(const QString &path, QAccessibleInterface *node, QMap<QString, QString> &texts, int depth = 0)
+{
+    if (!node || depth > 8)
+        return;
+    texts[path + QStringLiteral(":name")] = node->text(QAccessible::Name);
+    texts[path + QStringLiteral(":description")] = node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        const QObject *o = child ? child->object() : nullptr;
+        collectAccessible(path + QLatin1Char('/') + (o && !o->objectName().isEmpty() ? o->objectName() : QString::number(i)),
+                          child, texts, depth + 1);
+    }
 }
 
 struct Windows {
@@ -331,6 +356,16 @@ inline void run(Windows &w, const QString &script)
         const QString broken = w.broken();
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, broken)));
     }
+}
+
+// Opens "Mes progrès" from the menu's action, as a pupil does, and waits for it to show.
+inline ProgressWindow *openProgress(Windows &w)
+{
+    w.f().learning->progressAction()->trigger();
+    ProgressWindow *p = w.f().learning->progressWindow();
+    if (p)
+        (void)QTest::qWaitForWindowExposed(p);
+    return p;
 }
 
 } // namespace harness

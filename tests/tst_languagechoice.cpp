@@ -109,20 +109,6 @@ void collectMenu(const QString &path, QMenu *menu, QMap<QString, QString> &texts
     }
 }
 
-void collectAccessible(const QString &path, QAccessibleInterface *node, QMap<QString, QString> &texts, int depth = 0)
-{
-    if (!node || depth > 8)
-        return;
-    texts[path + QStringLiteral(":name")] = node->text(QAccessible::Name);
-    texts[path + QStringLiteral(":description")] = node->text(QAccessible::Description);
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface *child = node->child(i);
-        const QObject *o = child ? child->object() : nullptr;
-        collectAccessible(path + QLatin1Char('/') + (o && !o->objectName().isEmpty() ? o->objectName() : QString::number(i)),
-                          child, texts, depth + 1);
-    }
-}
-
 QMap<QString, QString> shownTexts(Windows &w)
 {
     QMap<QString, QString> texts;
@@ -139,7 +125,7 @@ QMap<QString, QString> shownTexts(Windows &w)
             texts[key + QStringLiteral(":name")] = c->accessibleName();
             texts[key + QStringLiteral(":description")] = c->accessibleDescription();
         }
-        collectAccessible(window->objectName(), QAccessible::queryAccessibleInterface(window), texts);
+        harness::collectAccessible(window->objectName(), QAccessible::queryAccessibleInterface(window), texts);
     }
     // What the screen reader was last told (opening the menu says "Menu") is no text of the window.
     texts.removeIf([](const auto &it) { return it.key().contains(QLatin1String("noticeText")); });

@@ -47,11 +47,6 @@ QStringList rowsOf(const QString &select)
     return rows;
 }
 
-void removeRecord()
-{
-    QDir(harness::dataHome() + QStringLiteral("/Quelmar")).removeRecursively();
-}
-
 // Plays a script and writes down, for each step that answers, the country and the outcome.
 QStringList playNoting(Windows &w, const QString &script)
 {
@@ -79,14 +74,6 @@ void answerDialog(QWidget *window, Answer answer)
     answer(d);
 }
 
-ProgressWindow *openProgress(Windows &w)
-{
-    w.f().learning->progressAction()->trigger();
-    ProgressWindow *p = w.f().learning->progressWindow();
-    if (p)
-        (void)QTest::qWaitForWindowExposed(p);
-    return p;
-}
 
 } // namespace
 
@@ -94,7 +81,7 @@ class TestProgress : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { harness::quietPlatform(); }
-    void init() { removeRecord(); }
+    void init() { harness::removeRecord(); }
     void gamesLeaveTheirAnswers();
     void reviewAsksTheDue();
     void progressWindowShowsTwoGames();
@@ -172,7 +159,7 @@ void TestProgress::progressWindowShowsTwoGames()
             harness::run(w, i % 10 == 3 ? QStringLiteral("wrong") : QStringLiteral("right"));
         }
     }
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QVERIFY(p && p->isVisible());
     QVERIFY(w.f().isEnabled()); // the main window stays usable behind it
     QCOMPARE(p->games->topLevelItemCount(), 2);
@@ -209,7 +196,7 @@ void TestProgress::exportWritesTheTable()
 {
     Windows w;
     harness::run(w, QStringLiteral("start right wrong pass"));
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("classe.csv"));
     QTest::mouseClick(p->exportButton, Qt::LeftButton);
@@ -250,7 +237,7 @@ void TestProgress::clearingAsksFirst()
 {
     Windows w;
     harness::run(w, QStringLiteral("start wrong wrong"));
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QTest::mouseClick(p->clearButton, Qt::LeftButton);
     answerDialog<QMessageBox>(p, [](QMessageBox *m) { QTest::keyClick(m, Qt::Key_Escape); });
     QCOMPARE(rowsOf(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringList{"2"});
@@ -295,7 +282,7 @@ void TestProgress::unusableRecord()
     harness::run(w, QStringLiteral("start right wrong pass*51"));
     QCOMPARE(w.game().phase(), quiz::Phase::Finished);
     QCOMPARE(warnings.count(), 1);
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QCOMPARE(p->status->isVisible(), !recording);
     QCOMPARE(p->exportButton->isEnabled(), recording);
     QCOMPARE(p->games->topLevelItemCount(), recording ? 1 : 0);

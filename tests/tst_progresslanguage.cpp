@@ -37,34 +37,6 @@ QString utf8(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-void removeRecord()
-{
-    QDir(harness::dataHome() + QStringLiteral("/Quelmar")).removeRecursively();
-}
-
-ProgressWindow *openProgress(Windows &w)
-{
-    w.f().learning->progressAction()->trigger();
-    ProgressWindow *p = w.f().learning->progressWindow();
-    if (p)
-        (void)QTest::qWaitForWindowExposed(p);
-    return p;
-}
-
-void collectAccessible(const QString &path, QAccessibleInterface *node, QMap<QString, QString> &texts, int depth = 0)
-{
-    if (!node || depth > 8)
-        return;
-    texts[path + QStringLiteral(":name")] = node->text(QAccessible::Name);
-    texts[path + QStringLiteral(":description")] = node->text(QAccessible::Description);
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface *child = node->child(i);
-        const QObject *o = child ? child->object() : nullptr;
-        collectAccessible(path + QLatin1Char('/') + (o && !o->objectName().isEmpty() ? o->objectName() : QString::number(i)),
-                          child, texts, depth + 1);
-    }
-}
-
 // Every text a window shows or tells a screen reader, each under a key of its own.
 QMap<QString, QString> shownTexts(QWidget *window)
 {
@@ -92,7 +64,7 @@ QMap<QString, QString> shownTexts(QWidget *window)
         texts[key + QStringLiteral(":name")] = c->accessibleName();
         texts[key + QStringLiteral(":description")] = c->accessibleDescription();
     }
-    collectAccessible(window->objectName(), QAccessible::queryAccessibleInterface(window), texts);
+    harness::collectAccessible(window->objectName(), QAccessible::queryAccessibleInterface(window), texts);
     return texts;
 }
 
@@ -179,7 +151,7 @@ class TestProgressLanguage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { harness::quietPlatform(); }
-    void init() { removeRecord(); }
+    void init() { harness::removeRecord(); }
     void cleanup() { languages::apply(Language::French); }
     void windowInTheLanguage_data();
     void windowInTheLanguage();
@@ -207,7 +179,7 @@ void TestProgressLanguage::windowInTheLanguage()
     for (int i = 0; i < 29; ++i)
         harness::run(w, QStringLiteral("start right wrong"));
     w.f().session().setQuestionKind(quiz::QuestionKind::Capitals);
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QVERIFY(p && p->isVisible());
     p->questions->setFocus();
     QTest::keyClick(p->questions, Qt::Key_Up); // back to the countries, whose games are listed
@@ -299,7 +271,7 @@ void TestProgressLanguage::exportInTheLanguage()
     w.f().session().setEdition(edition);
     harness::run(w, QStringLiteral("start right wrong pass right"));
     languages::apply(language);
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QTemporaryDir out;
     const QString file = out.filePath(QStringLiteral("export.csv"));
     p->exportTo(file);
@@ -352,7 +324,7 @@ void TestProgressLanguage::datesOfTheLanguage()
     Windows w;
     harness::run(w, QStringLiteral("start right wrong"));
     languages::apply(language);
-    ProgressWindow *p = openProgress(w);
+    ProgressWindow *p = harness::openProgress(w);
     QVERIFY(p && p->games->topLevelItemCount() == 1);
     const QString date = p->games->topLevelItem(0)->text(0);
     QVERIFY2(date.startsWith(expected.toString(QDate::currentDate(), QLocale::ShortFormat)), qPrintable(date));
