@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the main window first, so that closing it ends the program, then the About window, hidden.
+// Start-up: the program's parts (app/quelmar.h), the main window first, so that closing it ends
+// the program, then the About window, hidden.
 // The slow steps that need no window run meanwhile on a second core: reading the system's font
 // configuration while Qt connects to the display, and decoding the pictures while the windows
 // are built.
-#include "Unit1.h"
-#include "Unit2.h"
 #include "background.h"
 #include "choices.h"
 #include "languages.h"
 #include "maps.h"
 #include "picture.h"
-#include "session.h"
+#include "displaycheck.h"
+#include "quelmar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     languages::applyAtStart();
 
     // The pictures come last, so that their decoding has the longest to finish.
-    TForm1 form1(nullptr, TForm1::Pictures::Later);
-    TForm2 form2(&form1); // belongs to the main window: compositors keep it over it
+    Quelmar quelmar(TForm1::Pictures::Later);
+    TForm1 &form1 = quelmar.window();
     form1.showPictures();
     // The window's own icon; menus and docks take the larger installed ones from the desktop entry.
     QIcon icon;

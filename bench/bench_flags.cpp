@@ -20,7 +20,7 @@ private slots:
     {
         harness::quietPlatform();
         harness::dataHome();
-        if (!QFileInfo(flags::folder()).isDir())
+        if (!QFileInfo(flagdrawings::folder()).isDir())
             QSKIP("iso-flags-svg is not installed");
     }
     void firstFlagQuestion();
@@ -57,7 +57,7 @@ void BenchFlags::firstFlagQuestion()
 void BenchFlags::drawOneFlag()
 {
     QBENCHMARK {
-        QImageReader reader(flags::folder() + QStringLiteral("/za.svg"), "svg");
+        QImageReader reader(flagdrawings::folder() + QStringLiteral("/za.svg"), "svg");
         reader.setScaledSize(FlagPicture::kFlagSize);
         QVERIFY(!reader.read().isNull());
     }

@@ -61,8 +61,8 @@ void BenchQuelmar::loadTranslation()
 void BenchQuelmar::startUp()
 {
     QBENCHMARK {
-        TForm1 form1;
-        TForm2 form2;
+        Quelmar program;
+        TForm1 &form1 = program.window();
         PaintLog log(&form1);
         form1.show();
         while (log.events() == 0)

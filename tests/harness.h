@@ -13,6 +13,7 @@
 #include "maps.h"
 #include "popupmenu.h"
 #include "progress.h"
+#include "quelmar.h"
 #include "script.h"
 
 #include "settingsfile.h"
@@ -122,11 +123,23 @@ inline void collectAccessible(const QString &path, QAccessibleInterface *node, Q
     }
 }
 
+// One run of the program, reached through its main window as through a pointer.
+struct Program {
+    Program() : app(std::make_unique<Quelmar>()) {}
+    Program(std::nullptr_t) {} // none: a test that could not start one
+    explicit operator bool() const { return bool(app); }
+    std::unique_ptr<Quelmar> app;
+    TForm1 *operator->() const { return &app->window(); }
+    TForm1 &operator*() const { return app->window(); }
+    TForm1 *get() const { return &app->window(); }
+};
+
 struct Windows {
     bool privateSettings = freshSettings();
     bool privateData = !dataHome().isEmpty();
-    std::unique_ptr<TForm1> form1 = std::make_unique<TForm1>();
-    std::unique_ptr<TForm2> form2 = std::make_unique<TForm2>(form1.get()); // as start-up makes it
+    std::unique_ptr<Quelmar> app = std::make_unique<Quelmar>(); // as start-up makes it
+    QPointer<TForm1> form1 = &app->window();
+    QPointer<TForm2> form2 = &app->about();
 
     Windows()
     {

@@ -73,7 +73,7 @@ public:
             return fail(why, QStringLiteral("the server does not start: %1").arg(out.right(400)));
         if (!psqlAdmin(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE quelmar"), &out))
             return fail(why, QStringLiteral("cannot create the database: %1").arg(out));
-        if (!psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/record/classe.sql"), &out))
+        if (!psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/classroom/classe.sql"), &out))
             return fail(why, QStringLiteral("classe.sql failed: %1").arg(out));
         return true;
     }

@@ -4,7 +4,7 @@
 // object shown names a country the board hides, and that a new question is announced.
 #include "harness.h"
 #include "TImage.h"
-#include "DotNavigator.h"
+#include "dotnavigator.h"
 #include "TNotice.h"
 #include "announcer.h"
 #include "regionmenu.h"

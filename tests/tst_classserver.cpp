@@ -202,7 +202,7 @@ void TestClassServer::initTestCase()
                              " ('CM2 B', 'm_durand', '{carole}')"));
     // Running the school's file again changes nothing.
     QString out;
-    QVERIFY2(pg_.psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/record/classe.sql"), &out), qPrintable(out));
+    QVERIFY2(pg_.psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/classroom/classe.sql"), &out), qPrintable(out));
     QCOMPARE(pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.classes")), QStringLiteral("2"));
 }
 

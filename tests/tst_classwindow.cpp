@@ -4,10 +4,13 @@
 // text from the server is shown safely, and the export reads back. Skips where PostgreSQL
 // cannot be started.
 #include "Unit1.h"
+#include "classroom.h"
 #include "classserver.h"
 #include "classwindow.h"
+#include "choicenames.h"
 #include "editionmenu.h"
 #include "fixtures.h"
+#include "harness.h"
 #include "gamesession.h"
 #include "languages.h"
 #include "learning.h"
@@ -45,7 +48,7 @@ private slots:
 private:
     void join(const QString &user, const QString &secret);
     // The main window, drawn, with its link to the server running.
-    std::unique_ptr<TForm1> window();
+    harness::Program window();
     // The teacher's main window with "Ma classe" open and read once.
     ClassWindow *openClass(TForm1 &form);
 
@@ -112,14 +115,14 @@ void TestClassWindow::join(const QString &user, const QString &secret)
     qputenv("PGPASSFILE", p.fileName().toLocal8Bit());
 }
 
-std::unique_ptr<TForm1> TestClassWindow::window()
+harness::Program TestClassWindow::window()
 {
-    auto form = std::make_unique<TForm1>();
+    harness::Program form;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     // The first round may be over before the link is looked at: wait for what it leaves.
-    if (!QTest::qWaitFor([&] { return form->learning->classLink() && form->learning->classLink()->reached(); }, 15000))
+    if (!QTest::qWaitFor([&] { return form->classroom->classLink() && form->classroom->classLink()->reached(); }, 15000))
         return nullptr;
     return form;
 }
@@ -129,10 +132,10 @@ void TestClassWindow::pupilSeesNoClass()
     join(QStringLiteral("lea"), QStringLiteral("lea-secret"));
     auto form = window();
     QVERIFY(form);
-    QVERIFY(form->learning->classLink()->reached());
-    QVERIFY(!form->learning->classAction()->isVisible());
-    form->learning->showClass();
-    QVERIFY(!form->learning->classWindow());
+    QVERIFY(form->classroom->classLink()->reached());
+    QVERIFY(!form->classroom->classAction()->isVisible());
+    form->classroom->showClass();
+    QVERIFY(!form->classroom->classWindow());
 }
 
 // A record of an earlier version migrates while the game goes on; the link starts once it
@@ -165,11 +168,11 @@ void TestClassWindow::teacherSeesTheClass()
     join(QStringLiteral("m_roux"), QStringLiteral("roux-secret"));
     auto form = window();
     QVERIFY(form);
-    QAction *entry = form->learning->classAction();
+    QAction *entry = form->classroom->classAction();
     QVERIFY(entry->isVisible());
     QVERIFY(form->findChild<QMenu *>() == nullptr || form->findChild<QMenu *>()->actions().contains(entry));
     entry->trigger();
-    ClassWindow *w = form->learning->classWindow();
+    ClassWindow *w = form->classroom->classWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTRY_VERIFY2_WITH_TIMEOUT(w->classBox->count() == 2, qPrintable(w->status->text()), 10000);
@@ -199,7 +202,7 @@ void TestClassWindow::teacherSeesTheClass()
     {
         const auto french = qScopeGuard([] { languages::apply(quiz::Language::French); });
         QCOMPARE(w->missed->topLevelItem(0)->text(0), QStringLiteral("النيجر"));
-        QCOMPARE(w->editionBox->itemText(w->editionBox->findData(int(quiz::Edition::Today))), EditionMenu::name(quiz::Edition::Today));
+        QCOMPARE(w->editionBox->itemText(w->editionBox->findData(int(quiz::Edition::Today))), choicenames::edition(quiz::Edition::Today));
         QVERIFY(!w->editionBox->itemText(0).contains(QLatin1String("Afrique")));
         const QList<QByteArray> arabic = w->csv().split('\n');
         QCOMPARE(arabic[0], QStringLiteral("الصف,التلميذ,الألعاب,آخر نشاط,مكتسبة,قيد التعلم,للمراجعة\r").toUtf8());
@@ -218,8 +221,8 @@ void TestClassWindow::teacherSeesTheClass()
 
 ClassWindow *TestClassWindow::openClass(TForm1 &form)
 {
-    form.learning->classAction()->trigger();
-    ClassWindow *w = form.learning->classWindow();
+    form.classroom->classAction()->trigger();
+    ClassWindow *w = form.classroom->classWindow();
     if (!w || !QTest::qWaitForWindowExposed(w)
         || !QTest::qWaitFor([w] { return w->pupils->topLevelItemCount() > 0 && w->status->text().contains(QLatin1String("ms")); }, 10000))
         return nullptr;

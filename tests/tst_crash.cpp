@@ -81,8 +81,8 @@ int play(quint32 seed, int answers)
     char name[] = "quelmar";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    TForm1 form;
-    TForm2 about;
+    Quelmar program;
+    TForm1 &form = program.window();
     QRandomGenerator rng(seed);
     form.session().setSeedSource([&rng] { return rng.generate64(); });
     int kept = 0, given = 0;

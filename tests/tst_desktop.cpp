@@ -2,9 +2,9 @@
 // The windows on today's desktops: the borderless main window moved by a drag on what takes no
 // click, the About window over it, and the session check made before Qt starts.
 #include "TImage.h"
-#include "WindowDrag.h"
+#include "windowdrag.h"
 #include "harness.h"
-#include "session.h"
+#include "displaycheck.h"
 
 #include <QFile>
 #include <QLibraryInfo>

@@ -3,7 +3,7 @@
 // every move, the Tab chain, and with the entry off the design's keys alone. Also run at scale 2
 // (QT_SCALE_FACTOR=2, see CMakeLists.txt), where the ring must stay as clear.
 #include "harness.h"
-#include "DotNavigator.h"
+#include "dotnavigator.h"
 #include "TFocusRing.h"
 #include "regionmenu.h"
 

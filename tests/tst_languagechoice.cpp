@@ -4,6 +4,7 @@
 // renames what shows and leaves the game where it stands.
 #include "choices.h"
 #include "harness.h"
+#include "helpfile.h"
 #include "languagemenu.h"
 #include "learning.h"
 #include "languages.h"
@@ -249,7 +250,8 @@ void TestLanguageChoice::remembered()
     QCOMPARE(choices::language(), choice);
     QCOMPARE(languages::chosenOrDesktop(), choice.value_or(languages::desktop()));
     {
-        TForm1 form; // reads it again for the menu: still one warning
+        Quelmar program; // reads it again for the menu: still one warning
+        TForm1 &form = program.window();
         QVERIFY(form.PopupMenu1->Langue1->entry(choice)->isChecked());
     }
     QCOMPARE(caught.count(), warned ? 1 : 0);
@@ -481,8 +483,8 @@ void TestLanguageChoice::helpInTheLanguage()
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     // Only this folder's helps: not the source tree's, which the build tree's program also finds.
-    const QStringList places = TForm1::helpPlaces();
-    TForm1::helpPlaces() = {dir.filePath(QStringLiteral("elsewhere/Quelmar.txt"))};
+    const QStringList places = helpfile::places();
+    helpfile::places() = {dir.filePath(QStringLiteral("elsewhere/Quelmar.txt"))};
     harness::OpenRecorder opener;
     {
         Windows w;
@@ -491,7 +493,7 @@ void TestLanguageChoice::helpInTheLanguage()
         QCOMPARE(opener.calls.size(), 1);
         QCOMPARE(opener.calls.first().target, opened);
     }
-    TForm1::helpPlaces() = places;
+    helpfile::places() = places;
     QDir::setCurrent(before);
 }
 

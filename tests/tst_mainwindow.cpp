@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: layout, stacking, mouse delivery, keyboard, help, web link, close.
 #include "TImage.h"
+#include "classroom.h"
 #include "harness.h"
+#include "helpfile.h"
 #include "learning.h"
 #include "picture.h"
 #include "screenplace.h"
@@ -148,7 +150,7 @@ void TestMainWindow::initialState()
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
                                    "Explorer la carte", "-", "Mes progrès...", "Ma classe...", "Imprimer...",
                                    "Dire la question et le score"}));
-    QVERIFY(!f.learning->classAction()->isVisible()); // a teacher's only, once the class server says so
+    QVERIFY(!f.classroom->classAction()->isVisible()); // a teacher's only, once the class server says so
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
     QCOMPARE(f.Aide1->text(), QStringLiteral("Aide"));
     QCOMPARE(f.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
@@ -538,7 +540,7 @@ void TestMainWindow::keys()
     QTEST(effect, "effect");
     if (effect == QLatin1String("help")) {
         QCOMPARE(opened.calls.size(), 1);
-        QCOMPARE(opened.calls[0].target, TForm1::helpFile());
+        QCOMPARE(opened.calls[0].target, helpfile::current());
         QCOMPARE(opened.calls[0].owner, static_cast<QWidget *>(&w.f()));
         QVERIFY(!w.f().PopupMenu1->isVisible());
     }
@@ -657,7 +659,7 @@ void TestMainWindow::helpFromMenuAndKey()
     w.key(Qt::Key_F1);
     QCOMPARE(opened.calls.size(), 3); // each request goes to the desktop anew
     for (const auto &call : opened.calls) {
-        QCOMPARE(call.target, TForm1::helpFile());
+        QCOMPARE(call.target, helpfile::current());
         QCOMPARE(call.owner, static_cast<QWidget *>(&w.f()));
     }
 }
@@ -687,11 +689,11 @@ void TestMainWindow::helpFromAnyFolder()
         QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), current.filePath(QStringLiteral("Quelmar.txt"))));
     const QString temp = elsewhere.filePath(QStringLiteral("Quelmar.txt"));
     QVERIFY(QFile::copy(QStringLiteral(QUELMAR_SOURCE_DIR "/Quelmar.txt"), temp));
-    const QStringList savedPlaces = TForm1::helpPlaces();
+    const QStringList savedPlaces = helpfile::places();
     if (places != QLatin1String("default")) {
-        TForm1::helpPlaces().clear();
+        helpfile::places().clear();
         for (const QString &p : places.split(QLatin1Char(' ')))
-            TForm1::helpPlaces() << (p == QLatin1String("temp") ? temp : elsewhere.filePath(QStringLiteral("none/Quelmar.txt")));
+            helpfile::places() << (p == QLatin1String("temp") ? temp : elsewhere.filePath(QStringLiteral("none/Quelmar.txt")));
     }
     const QString cwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(current.path()));
@@ -725,7 +727,7 @@ void TestMainWindow::helpFromAnyFolder()
         QCOMPARE(int(QApplication::topLevelWidgets().size()), windows); // no message of our own
     }
     QDir::setCurrent(cwd);
-    TForm1::helpPlaces() = savedPlaces;
+    helpfile::places() = savedPlaces;
 }
 
 void TestMainWindow::webAddress()

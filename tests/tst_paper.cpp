@@ -187,7 +187,7 @@ void checkPage(const QString &pdf, const paper::Page &page, const std::vector<in
         QCOMPARE(named, wanted);
 
     // The revision sheet's flags, in colour at the end of each line.
-    if (page.sheet == paper::Sheet::Revision && flags::available())
+    if (page.sheet == paper::Sheet::Revision && flagdrawings::available())
         for (const paper::Entry &e : l.entries) {
             const QRectF f = paper::flagBox(e);
             const QRect box = QRectF(f.topLeft() * 2, f.size() * 2).toRect().adjusted(2, 2, -2, -2);
@@ -568,8 +568,7 @@ private slots:
         checkPage(revision, print->page(), passed);
         // Gone with the main window.
         QPointer<PrintWindow> watch(print);
-        w.form2.reset();
-        w.form1.reset();
+        w.app.reset();
         QVERIFY(!watch);
     }
 };

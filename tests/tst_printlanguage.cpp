@@ -175,7 +175,7 @@ QStringList cutLabels(QWidget *window)
 
 bool flagsInstalled()
 {
-    return QFileInfo(flags::folder()).isDir();
+    return QFileInfo(flagdrawings::folder()).isDir();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the questions ask: the "Questions" submenu, its remembering, the game of each kind in
 // every edition and region (question lines, names, the right dot), and the flags.
-#include "DotNavigator.h"
+#include "dotnavigator.h"
 #include "capitals.h"
 #include "explorecard.h"
 #include "flagpicture.h"
@@ -10,6 +10,7 @@
 #include "learning.h"
 #include "progress.h"
 #include "TImage.h"
+#include "choicenames.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
 #include "warnings.h"
@@ -69,7 +70,7 @@ QString expectedName(QuestionKind kind, int n, Edition e)
 
 bool flagsInstalled()
 {
-    return QFileInfo(flags::folder()).isDir();
+    return QFileInfo(flagdrawings::folder()).isDir();
 }
 
 } // namespace
@@ -80,7 +81,7 @@ private slots:
     void initTestCase() { harness::quietPlatform(); }
     void init()
     {
-        flags::folder() = QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
+        flagdrawings::folder() = QStringLiteral("/usr/share/iso-flags-svg/country-4x3");
         QFile::remove(harness::settingsFile());
     }
     void theMenu();
@@ -142,7 +143,8 @@ void TestQuestions::remembered()
     file.close();
     WarningCatcher caught;
     toolkit::SettingsFile::reloadUser();
-    TForm1 form;
+    Quelmar program;
+    TForm1 &form = program.window();
     QCOMPARE(form.session().questionKind(), kind);
     QVERIFY(form.Questions1->entry(kind)->isChecked());
     QCOMPARE(caught.count(), warnings);
@@ -207,10 +209,10 @@ void TestQuestions::flagsRender()
 {
     if (!flagsInstalled())
         QSKIP("iso-flags-svg is not installed");
-    QVERIFY(flags::available());
+    QVERIFY(flagdrawings::available());
     for (int n = 1; n <= quiz::kMaxCountry; ++n)
         for (qreal ratio : {1.0, 2.0}) {
-            const QImage image = flags::picture(n, FlagPicture::kFlagSize, ratio).convertToFormat(QImage::Format_RGB32);
+            const QImage image = flagdrawings::picture(n, FlagPicture::kFlagSize, ratio).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(image.size(), FlagPicture::kFlagSize * ratio);
             // Drawn, not the grey of a drawing that could not be read: several colours, none grey
             // in every corner.
@@ -223,7 +225,7 @@ void TestQuestions::flagsRender()
             QVERIFY(!quiz::flagDescription(n).empty());
         }
     // Kept: asked again, the same picture.
-    QCOMPARE(flags::picture(7, FlagPicture::kFlagSize, 1).cacheKey(), flags::picture(7, FlagPicture::kFlagSize, 1).cacheKey());
+    QCOMPARE(flagdrawings::picture(7, FlagPicture::kFlagSize, 1).cacheKey(), flagdrawings::picture(7, FlagPicture::kFlagSize, 1).cacheKey());
 }
 
 // The flag lies in the sea, over no dot or label the game shows, with its outline; a screen
@@ -270,7 +272,7 @@ void TestQuestions::flagOnTheBoard()
 void TestQuestions::flagsMissing()
 {
     QTemporaryDir empty;
-    flags::folder() = empty.path() + QStringLiteral("/none");
+    flagdrawings::folder() = empty.path() + QStringLiteral("/none");
     WarningCatcher caught;
     {
         Windows w;
@@ -288,7 +290,8 @@ void TestQuestions::flagsMissing()
         w.f().session().chooseQuestionKind(QuestionKind::Flags); // remembered, as another run may have
     }
     toolkit::SettingsFile::reloadUser();
-    TForm1 form;
+    Quelmar program;
+    TForm1 &form = program.window();
     QCOMPARE(form.session().questionKind(), QuestionKind::Countries);
     QCOMPARE(caught.count(), 1);
 }
@@ -326,7 +329,7 @@ void TestQuestions::exploreWithTheKeyboard()
         const QString name = QString::fromUtf8(quiz::country(n).caption).replace(QLatin1Char('\r'), QLatin1Char(' '));
         QCOMPARE(w.f().card()->name->text(), name);
         QVERIFY(w.f().card()->capital->text().contains(utf8(quiz::capitalName(n, Edition::Africa1993))));
-        QVERIFY(w.f().card()->region->text().contains(RegionMenu::name(quiz::regionOf(n))));
+        QVERIFY(w.f().card()->region->text().contains(choicenames::region(quiz::regionOf(n))));
         QVERIFY(ringed->accessibleDescription().startsWith(name));
         seen.insert(n);
     }

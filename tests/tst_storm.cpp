@@ -4,12 +4,13 @@
 //   QUELMAR_STORM_SEED=<seed> QUELMAR_STORM_EVENTS=<n> tst_storm     replays up to event n
 //   QUELMAR_STORM_LONG=1 tst_storm                                   5,000,000 events
 #include "harness.h"
-#include "DotNavigator.h"
+#include "helpfile.h"
+#include "dotnavigator.h"
 #include "TFocusRing.h"
 #include "learning.h"
 #include "progress.h"
 #include "TImage.h"
-#include "WindowDrag.h"
+#include "windowdrag.h"
 #include "capitalmarks.h"
 #include "explorecard.h"
 #include "flagpicture.h"
@@ -336,7 +337,7 @@ QString Storm::key()
 void Storm::record(QWidget *owner, const QString &target)
 {
     const bool mainOwner = owner == w_.form1.get();
-    if (target == TForm1::helpFile() && !target.isEmpty() && mainOwner)
+    if (target == helpfile::current() && !target.isEmpty() && mainOwner)
         ++helpRequests_;
     else if (target == QLatin1String(settings::kWebAddress) && mainOwner)
         ;

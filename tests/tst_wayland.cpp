@@ -3,8 +3,9 @@
 // map, read back from the compositor's own screenshot. Skipped where Weston or Qt's Wayland
 // plugin is not installed.
 #include "Unit1.h"
+#include "quelmar.h"
 #include "TImage.h"
-#include "session.h"
+#include "displaycheck.h"
 #include "settingsfile.h"
 
 #include <QDir>
@@ -76,7 +77,8 @@ void TestWayland::showsItsMap()
     toolkit::SettingsFile::reloadUser();
 
     // Points of the map that no control covers, as the window paints them.
-    TForm1 form;
+    Quelmar program;
+    TForm1 &form = program.window();
     const QImage painted = form.grab().toImage();
     std::vector<Point> points;
     for (int y = 10; y < 540; y += 23)

@@ -85,8 +85,9 @@ void TestX11::aboutIsOwnedByTheMainWindow()
     harness::freshSettings();
     harness::dataHome();
     // As start-up makes them: the About window before the main one has a native window.
-    TForm1 form1;
-    TForm2 form2(&form1);
+    Quelmar program;
+    TForm1 &form1 = program.window();
+    TForm2 &form2 = program.about();
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QTest::mouseClick(form1.windowHandle(), Qt::LeftButton, {}, form1.Button1->geometry().center());

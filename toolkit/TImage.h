@@ -2,7 +2,7 @@
 // A picture drawn unscaled at its natural size; optionally clickable.
 #pragma once
 
-#include "ClickTracker.h"
+#include "clicktracker.h"
 
 #include <QImage>
 #include <QWidget>

@@ -6,7 +6,7 @@
 // is drawn by a companion stacked right above the label that takes no mouse.
 #pragma once
 
-#include "ClickTracker.h"
+#include "clicktracker.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes quiz/names.cpp: each language's question line and map caption for every country of
+// Writes quiz/nametables.cpp: each language's question line and map caption for every country of
 // both editions, the names taken from CLDR's territory names and the grammar written here; the
 // capitals, the rules' few sentences and the flags' descriptions, which CLDR does not have, are
 // written here by hand.
@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const out = join(here, '../../quiz/names.cpp');
+const out = join(here, '../../quiz/nametables.cpp');
 
 // Country numbers 1..54 and their ISO 3166 codes, in the order of the country table.
 const codes = 'NE BW ML NA CF LR NG GM ZA CI KE TD CD SD DZ AO EG LY DJ TZ BI RW MA LS GQ ZW ZM MW SZ MG MZ SO ER ET UG MR CM TN CG GW GN SL GA TG GH BJ BF SN ST KM SC MU CV SS'.split(' ');

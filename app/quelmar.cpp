@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quelmar.h"
+
+#include "Unit2.h"
+#include "announcer.h"
+#include "choices.h"
+#include "classroom.h"
+#include "flagdrawings.h"
+#include "gamesession.h"
+#include "learning.h"
+#include "record.h"
+
+Quelmar::Quelmar(TForm1::Pictures pictures)
+{
+    const quiz::Edition edition = choices::edition();
+    window_ = std::make_unique<TForm1>(edition, TForm1::Pictures::Later);
+    session_ = std::make_unique<GameSession>(*window_, edition, choices::region());
+    record_ = std::make_unique<record::Record>(record::Record::defaultPath());
+    learning_ = std::make_unique<Learning>(*session_, *record_, window_.get());
+    classroom_ = std::make_unique<Classroom>(*learning_, *session_, window_.get());
+    announcer_ = std::make_unique<Announcer>(*session_, window_.get());
+    window_->play({*session_, *learning_, *classroom_, *announcer_});
+    // The design's questions need nothing more; another kind chosen in an earlier run is set now.
+    quiz::QuestionKind kind = choices::questionKind();
+    if (kind == quiz::QuestionKind::Flags && !flagdrawings::available())
+        kind = quiz::QuestionKind::Countries; // the flags are gone: the countries, as by default
+    if (kind != quiz::QuestionKind::Countries)
+        session_->setQuestionKind(kind);
+    about_ = std::make_unique<TForm2>(window_.get()); // belongs to the main window: compositors keep it over it
+    if (pictures == TForm1::Pictures::Now)
+        window_->showPictures();
+}
+
+Quelmar::~Quelmar() = default;

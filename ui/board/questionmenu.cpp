@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "questionmenu.h"
+
+#include "choicenames.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+
+namespace {
+
+// What tests look each entry up by.
+constexpr std::array<const char *, quiz::kQuestionKinds.size()> kObjectNames{
+    "Lespays1",
+    "Lescapitales1",
+    "Lesdrapeaux1",
+};
+
+} // namespace
+
+QuestionMenu::QuestionMenu(QWidget *parent) : QMenu(tr("Questions"), parent)
+{
+    setObjectName(QStringLiteral("Questions1"));
+    auto *group = new QActionGroup(this);
+    for (quiz::QuestionKind kind : quiz::kQuestionKinds) {
+        QAction *a = group->addAction(choicenames::questionKind(kind));
+        a->setObjectName(QString::fromLatin1(kObjectNames[std::size_t(kind)]));
+        a->setCheckable(true);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, kind] { emit chosen(kind); });
+        entries_[std::size_t(kind)] = a;
+    }
+    entry(quiz::QuestionKind::Countries)->setChecked(true);
+}
+
+void QuestionMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setTitle(tr("Questions"));
+        for (quiz::QuestionKind kind : quiz::kQuestionKinds)
+            entry(kind)->setText(choicenames::questionKind(kind));
+    }
+    QMenu::changeEvent(event);
+}
+
+void QuestionMenu::showChoice(quiz::QuestionKind kind)
+{
+    entry(kind)->setChecked(true);
+}
