@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record.h"
 
+#include "connection.h"
+#include "keys.h"
 #include "log.h"
 #include "schedule.h"
+#include "schema.h"
 #include "sqliteapi.h"
 #include "userfiles.h"
 
@@ -31,172 +34,7 @@
 namespace record {
 namespace {
 
-// Marks the file as ours, so another program's database is never taken for a record.
-constexpr int kApplicationId = 0x514C4D52; // "QLMR"
-constexpr int kBusyTimeoutMs = 3000;
-
-// SQLite's primary result codes that matter here.
-constexpr int kSqliteBusy = 5, kSqliteLocked = 6, kSqliteCorrupt = 11, kSqliteConstraint = 19, kSqliteNotADb = 26;
-
-// The first version: games and answers.
-const char *const kGames = "CREATE TABLE games ("
-                           " id INTEGER PRIMARY KEY,"
-                           " started INTEGER NOT NULL," // ms since 1970, UTC
-                           " ended INTEGER,"            // none while unfinished or left
-                           " edition TEXT NOT NULL CHECK (edition IN ('1993-2011', 'today')),"
-                           " kind TEXT NOT NULL CHECK (kind IN ('full', 'practice', 'review', 'region')),"
-                           " length INTEGER NOT NULL,"  // countries in the game
-                           " rights INTEGER NOT NULL DEFAULT 0,"
-                           " errors INTEGER NOT NULL DEFAULT 0," // wrong or shown, as the board counts them
-                           " passes INTEGER NOT NULL DEFAULT 0)";
-const char *const kAnswers = "CREATE TABLE answers ("
-                             " id INTEGER PRIMARY KEY,"
-                             " game INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,"
-                             " at INTEGER NOT NULL,"
-                             " edition TEXT NOT NULL,"
-                             " kind TEXT NOT NULL,"
-                             " country INTEGER NOT NULL CHECK (country BETWEEN 1 AND 54),"
-                             " outcome TEXT NOT NULL CHECK (outcome IN ('right', 'wrong', 'passed', 'shown')),"
-                             " think_ms INTEGER NOT NULL)";
-const char *const kAnswersIndex = "CREATE INDEX answers_by_country ON answers (edition, country)";
-// The second: each country's review box, so that review needs no replay of every answer.
-const char *const kReview = "CREATE TABLE review ("
-                            " edition TEXT NOT NULL,"
-                            " country INTEGER NOT NULL,"
-                            " box INTEGER NOT NULL,"
-                            " last INTEGER NOT NULL,"
-                            " PRIMARY KEY (edition, country)) WITHOUT ROWID";
-// The third: what the progress window shows, kept as answers come, so that nothing it reads
-// grows with the record. Each country's counts beside its box; each edition's games.
-const char *const kReviewAsked = "ALTER TABLE review ADD COLUMN asked INTEGER NOT NULL DEFAULT 0";
-const char *const kReviewRights = "ALTER TABLE review ADD COLUMN rights INTEGER NOT NULL DEFAULT 0";
-const char *const kTotals = "CREATE TABLE totals ("
-                            " edition TEXT PRIMARY KEY,"
-                            " played INTEGER NOT NULL DEFAULT 0,"
-                            " finished INTEGER NOT NULL DEFAULT 0,"
-                            " best_score INTEGER," // of a finished full game
-                            " best_time INTEGER)"  // ms, of a finished full game without a fault
-                            " WITHOUT ROWID";
-const char *const kFillCounts = "UPDATE review SET asked = t.n, rights = t.r"
-                                " FROM (SELECT edition, country, COUNT(*) AS n, SUM(outcome = 'right') AS r"
-                                "       FROM answers GROUP BY edition, country) AS t"
-                                " WHERE review.edition = t.edition AND review.country = t.country";
-const char *const kFillTotals = "INSERT INTO totals (edition, played, finished, best_score, best_time)"
-                                " SELECT edition, COUNT(*), COUNT(ended),"
-                                "  MAX(CASE WHEN kind = 'full' AND ended IS NOT NULL THEN rights END),"
-                                "  MIN(CASE WHEN kind = 'full' AND ended IS NOT NULL AND rights = length"
-                                "      THEN ended - started END)"
-                                " FROM games GROUP BY edition";
-
-// The fourth: what each question asked of its country (where it is, its capital, its flag).
-// Every earlier answer and game asked where the country is; each (country, question) has a box
-// and counts of its own, each question figures of its own.
-const char *const kGamesQuestion = "ALTER TABLE games ADD COLUMN question TEXT NOT NULL DEFAULT 'pays'"
-                                   " CHECK (question IN ('pays', 'capitales', 'drapeaux'))";
-const char *const kAnswersQuestion = "ALTER TABLE answers ADD COLUMN question TEXT NOT NULL DEFAULT 'pays'";
-const char *const kReviewByQuestion[] = {
-    "CREATE TABLE review_q ("
-    " edition TEXT NOT NULL,"
-    " question TEXT NOT NULL,"
-    " country INTEGER NOT NULL,"
-    " box INTEGER NOT NULL,"
-    " last INTEGER NOT NULL,"
-    " asked INTEGER NOT NULL DEFAULT 0,"
-    " rights INTEGER NOT NULL DEFAULT 0,"
-    " PRIMARY KEY (edition, question, country)) WITHOUT ROWID",
-    "INSERT INTO review_q (edition, question, country, box, last, asked, rights)"
-    " SELECT edition, 'pays', country, box, last, asked, rights FROM review",
-    "DROP TABLE review",
-    "ALTER TABLE review_q RENAME TO review",
-    "CREATE TABLE totals_q ("
-    " edition TEXT NOT NULL,"
-    " question TEXT NOT NULL,"
-    " played INTEGER NOT NULL DEFAULT 0,"
-    " finished INTEGER NOT NULL DEFAULT 0,"
-    " best_score INTEGER,"
-    " best_time INTEGER,"
-    " PRIMARY KEY (edition, question)) WITHOUT ROWID",
-    "INSERT INTO totals_q (edition, question, played, finished, best_score, best_time)"
-    " SELECT edition, 'pays', played, finished, best_score, best_time FROM totals",
-    "DROP TABLE totals",
-    "ALTER TABLE totals_q RENAME TO totals",
-};
-
-// The fifth: ids unique across machines, for the class server; whether each answer was sent;
-// and what the sender keeps between runs (how far it fetched, a forgetting to pass on).
-const char *const kUuid = "lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2)"
-                          " || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2)"
-                          " || '-' || hex(randomblob(6)))";
-const char *const kSync = "CREATE TABLE sync (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-const char *const kIdStatements[] = {
-    "ALTER TABLE games ADD COLUMN uuid TEXT",
-    "ALTER TABLE answers ADD COLUMN uuid TEXT",
-    "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
-    "CREATE UNIQUE INDEX games_by_uuid ON games (uuid)",
-    "CREATE UNIQUE INDEX answers_by_uuid ON answers (uuid)",
-    "CREATE INDEX answers_unsent ON answers (id) WHERE sent = 0",
-    // Games from other machines come in late: the last games are the last started.
-    "CREATE INDEX games_by_start ON games (question, started)",
-};
-
 const char *const kSuffixes[] = {"", "-wal", "-shm", "-journal"};
-
-QString editionText(quiz::Edition e)
-{
-    const std::string_view key = quiz::editionKey(e);
-    return QString::fromLatin1(key);
-}
-
-quiz::Edition editionOf(const QString &key)
-{
-    return quiz::editionFromKey(key.toStdString()).value_or(quiz::Edition::Africa1993);
-}
-
-QString kindKey(quiz::GameKind k)
-{
-    static const char *const names[] = {"full", "practice", "review", "region"};
-    return QLatin1String(names[int(k)]);
-}
-
-quiz::GameKind kindOf(const QString &key)
-{
-    for (quiz::GameKind k : {quiz::GameKind::Full, quiz::GameKind::Practice, quiz::GameKind::Review, quiz::GameKind::Region})
-        if (kindKey(k) == key)
-            return k;
-    return quiz::GameKind::Practice;
-}
-
-QString questionKey(quiz::QuestionKind k)
-{
-    const std::string_view key = quiz::questionKindKey(k);
-    return QString::fromLatin1(key);
-}
-
-quiz::QuestionKind questionOf(const QString &key)
-{
-    const QByteArray bytes = key.toLatin1();
-    return quiz::questionKindFromKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))
-        .value_or(quiz::QuestionKind::Countries);
-}
-
-QString outcomeKey(quiz::Outcome o)
-{
-    static const char *const names[] = {"right", "wrong", "passed", "shown"};
-    return QLatin1String(names[int(o)]);
-}
-
-quiz::Outcome outcomeOf(const QString &key)
-{
-    for (quiz::Outcome o : {quiz::Outcome::Right, quiz::Outcome::Wrong, quiz::Outcome::Passed, quiz::Outcome::Shown})
-        if (outcomeKey(o) == key)
-            return o;
-    return quiz::Outcome::Wrong;
-}
-
-int code(const QSqlError &error)
-{
-    return error.nativeErrorCode().toInt() & 0xFF; // the primary code of an extended one
-}
 
 quiz::review::LocalTime localTime(qint64 ms)
 {
@@ -213,16 +51,6 @@ QString csvField(QString text)
 }
 
 int connections = 0;
-
-bool migrateSchema(QSqlDatabase db, int from, const std::atomic<bool> *stop = nullptr);
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.constData());
-}
 
 // The network (and user-space) filesystems, by statfs's f_type: their locks and shared memory
 // cannot be trusted with a write-ahead log.
@@ -330,11 +158,6 @@ struct Record::Check {
     }
 };
 
-QString questionText(quiz::QuestionKind kind)
-{
-    return questionKey(kind);
-}
-
 QString levelName(Level level)
 {
     switch (level) {
@@ -380,15 +203,13 @@ struct Record::Migrator {
             bool good = false, bad = false;
             QString text;
             {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-                db.setDatabaseName(path);
-                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+                QSqlDatabase db = addConnection(connection, path);
                 if (db.open()) {
                     {
                         std::lock_guard lock(mutex);
                         this->db = stop ? nullptr : handleOf(db);
                     }
-                    good = !stop && migrateSchema(db, from, &stop);
+                    good = !stop && schema::migrate(db, from, &stop);
                     {
                         std::lock_guard lock(mutex);
                         this->db = nullptr;
@@ -396,7 +217,7 @@ struct Record::Migrator {
                 }
                 const QSqlError error = db.lastError();
                 text = error.text();
-                bad = code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb;
+                bad = isDamage(error);
                 db.close();
             }
             QSqlDatabase::removeDatabase(connection);
@@ -609,13 +430,11 @@ Record::Opened Record::tryOpen(QString *why)
         }
     }
 
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db_ = addConnection(connection_, path_);
     if (!db_.isValid()) {
         *why = QStringLiteral("Qt's SQLite driver is missing (package libqt6sql6-sqlite)");
         return Opened::Unusable;
     }
-    db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db_.open()) {
         *why = db_.lastError().text();
         return Opened::Unusable;
@@ -626,7 +445,7 @@ Record::Opened Record::tryOpen(QString *why)
     const auto failed = [&](const QString &doing) {
         const QSqlError error = q.lastError();
         *why = QStringLiteral("%1: %2").arg(doing, error.text());
-        return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
+        return isDamage(error) ? Opened::Bad : Opened::Unusable;
     };
     // On a network folder a write-ahead log is unsafe (its index lives in shared memory that
     // other machines cannot see) and locks taken and dropped at every answer are what such
@@ -640,7 +459,7 @@ Record::Opened Record::tryOpen(QString *why)
         // Held whole only once taken: a connection in exclusive mode keeps even the shared lock
         // of an attempt that failed, so two copies starting together would shut each other out.
         if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
-            if (code(q.lastError()) == kSqliteBusy || code(q.lastError()) == kSqliteLocked) {
+            if (isBusy(q.lastError())) {
                 inUse_ = true;
                 *why = QStringLiteral("%1 is in use by another copy of Quelmar").arg(path_);
                 return Opened::Unusable;
@@ -667,7 +486,7 @@ Record::Opened Record::tryOpen(QString *why)
         return failed(QStringLiteral("cannot read its version"));
     const int application = q.value(0).toInt(), version = q.value(1).toInt(), tables = q.value(2).toInt();
     q.finish();
-    if (application != kApplicationId && (version != 0 || tables != 0)) {
+    if (application != schema::kApplicationId && (version != 0 || tables != 0)) {
         *why = QStringLiteral("another program's database");
         return Opened::Bad;
     }
@@ -699,7 +518,7 @@ Record::Opened Record::tryOpen(QString *why)
     if (!ready) {
         const QSqlError error = db_.lastError();
         *why = QStringLiteral("cannot write it: %1").arg(error.text());
-        return code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb ? Opened::Bad : Opened::Unusable;
+        return isDamage(error) ? Opened::Bad : Opened::Unusable;
     }
     if (filesystem_.isEmpty())
         check_ = std::make_unique<Check>(path_);
@@ -737,116 +556,12 @@ void Record::traceStatements(std::function<void(const QString &)> trace)
 
 bool Record::createSchema()
 {
-    QSqlQuery q(db_);
-    const bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                    && q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")) && q.next();
-    if (!ok)
-        return false;
-    if (q.value(0).toInt() != 0) // another copy made it meanwhile
-        return q.exec(QStringLiteral("COMMIT"));
-    std::vector<const char *> statements{kGames, kAnswers, kAnswersIndex, kReview, kReviewAsked, kReviewRights, kTotals,
-                                         kGamesQuestion, kAnswersQuestion};
-    statements.insert(statements.end(), std::begin(kReviewByQuestion), std::end(kReviewByQuestion));
-    statements.push_back(kSync);
-    statements.insert(statements.end(), std::begin(kIdStatements), std::end(kIdStatements));
-    for (const char *statement : statements) {
-        if (!q.exec(QLatin1String(statement))) {
-            db_.rollback();
-            return false;
-        }
-    }
-    if (!q.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId))
-        || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !q.exec(QStringLiteral("COMMIT"))) {
-        db_.rollback();
-        return false;
-    }
-    return true;
+    return schema::create(db_);
 }
-
-namespace {
-
-// Brings a record of an earlier version to this one, in one transaction; stop, when set, ends it
-// unwritten at the next step.
-bool migrateSchema(QSqlDatabase db, int from, const std::atomic<bool> *stop)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    const auto fail = [&] {
-        db.rollback();
-        return false;
-    };
-    const auto stopped = [&] { return stop && stop->load(); };
-    if (!q.exec(QStringLiteral("SELECT user_version FROM pragma_user_version")) || !q.next())
-        return fail();
-    if (q.value(0).toInt() != from) // another copy migrated it meanwhile
-        return q.exec(QStringLiteral("COMMIT"));
-    if (from < 2) {
-        // The boxes, from every answer in the order given.
-        if (!q.exec(QLatin1String(kReview)) || !q.exec(QStringLiteral("SELECT edition, country, outcome, at FROM answers ORDER BY id")))
-            return fail();
-        std::map<std::pair<QString, int>, std::pair<int, qint64>> boxes;
-        while (q.next()) {
-            auto &[box, last] = boxes[{q.value(0).toString(), q.value(1).toInt()}];
-            box = quiz::review::nextBox(box, outcomeOf(q.value(2).toString()));
-            last = q.value(3).toLongLong();
-        }
-        // A read that ended on an error (interrupted, damaged, I/O) would make boxes of part of
-        // the answers.
-        if (q.lastError().isValid() || stopped())
-            return fail();
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO review (edition, country, box, last) VALUES (?, ?, ?, ?)"));
-        for (const auto &[key, value] : boxes) {
-            insert.addBindValue(key.first);
-            insert.addBindValue(key.second);
-            insert.addBindValue(value.first);
-            insert.addBindValue(value.second);
-            if (!insert.exec())
-                return fail();
-        }
-    }
-    if (stopped())
-        return fail();
-    if (from < 3) {
-        // The counts the progress window shows, once from every answer, then kept as they come.
-        for (const char *statement : {kReviewAsked, kReviewRights, kFillCounts, kTotals, kFillTotals})
-            if (!q.exec(QLatin1String(statement)))
-                return fail();
-    }
-    if (stopped())
-        return fail();
-    if (from < Record::kQuestionsVersion) {
-        // Every answer so far asked where its country is.
-        for (const char *statement : {kGamesQuestion, kAnswersQuestion})
-            if (!q.exec(QLatin1String(statement)))
-                return fail();
-        for (const char *statement : kReviewByQuestion)
-            if (!q.exec(QLatin1String(statement)))
-                return fail();
-    }
-    if (stopped())
-        return fail();
-    if (from < Record::kIdsVersion) {
-        // Every answer and game already kept gets its id; none of them has been sent.
-        for (const char *statement : kIdStatements)
-            if (!q.exec(QLatin1String(statement)))
-                return fail();
-        if (!q.exec(QLatin1String(kSync)) || !q.exec(QStringLiteral("UPDATE games SET uuid = %1").arg(QLatin1String(kUuid)))
-            || !q.exec(QStringLiteral("UPDATE answers SET uuid = %1").arg(QLatin1String(kUuid))))
-            return fail();
-    }
-    if (stopped() || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Record::kSchemaVersion))
-        || !q.exec(QStringLiteral("COMMIT")))
-        return fail();
-    return true;
-}
-
-} // namespace
 
 bool Record::migrate(int from)
 {
-    return migrateSchema(db_, from);
+    return schema::migrate(db_, from);
 }
 
 
@@ -883,7 +598,7 @@ void Record::limitPages(int pages)
 bool Record::writeFailed(const QSqlError &error)
 {
     db_.rollback();
-    if (code(error) == kSqliteBusy || code(error) == kSqliteLocked) {
+    if (isBusy(error)) {
         // Another copy held the file longer than the timeout: this answer only is lost.
         if (!warnedBusy_)
             qCWarning(lcQuelmar, "an answer was not recorded: %s stayed busy", qUtf8Printable(path_));
@@ -891,7 +606,7 @@ bool Record::writeFailed(const QSqlError &error)
         return false;
     }
     // Damage met before the background check found it: the file goes aside as at opening.
-    if (code(error) == kSqliteCorrupt || code(error) == kSqliteNotADb) {
+    if (isDamage(error)) {
         gameId_ = 0;
         setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(error.text().left(80)));
         return false;
@@ -932,9 +647,9 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
             q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
             q.addBindValue(game_->started);
             q.addBindValue(editionText(game_->edition));
-            q.addBindValue(kindKey(game_->kind));
+            q.addBindValue(kindText(game_->kind));
             q.addBindValue(game_->length);
-            q.addBindValue(questionKey(game_->question));
+            q.addBindValue(questionText(game_->question));
             ok = step(q.exec());
             if (ok)
                 gameId_ = q.lastInsertId().toLongLong();
@@ -942,7 +657,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
                 q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played) VALUES (?, ?, 1)"
                                          " ON CONFLICT (edition, question) DO UPDATE SET played = played + 1"));
                 q.addBindValue(editionText(game_->edition));
-                q.addBindValue(questionKey(game_->question));
+                q.addBindValue(questionText(game_->question));
                 ok = step(q.exec());
             }
         }
@@ -952,8 +667,8 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant &v : {QVariant(QUuid::createUuid().toString(QUuid::WithoutBraces)), QVariant(gameId_), QVariant(now),
                                       QVariant(editionText(game_->edition)),
-                                      QVariant(kindKey(game_->kind)), QVariant(country), QVariant(outcomeKey(outcome)),
-                                      QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionKey(game_->question))})
+                                      QVariant(kindText(game_->kind)), QVariant(country), QVariant(outcomeText(outcome)),
+                                      QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionText(game_->question))})
                 q.addBindValue(v);
             ok = step(q.exec());
             id = q.lastInsertId().toLongLong();
@@ -962,7 +677,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (ok) {
             q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND question = ? AND country = ?"));
             q.addBindValue(editionText(game_->edition));
-            q.addBindValue(questionKey(game_->question));
+            q.addBindValue(questionText(game_->question));
             q.addBindValue(country);
             ok = step(q.exec());
             if (ok && q.next())
@@ -974,7 +689,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
                                      " ON CONFLICT (edition, question, country) DO UPDATE SET box = excluded.box,"
                                      " last = excluded.last, asked = asked + 1, rights = rights + excluded.rights"));
             q.addBindValue(editionText(game_->edition));
-            q.addBindValue(questionKey(game_->question));
+            q.addBindValue(questionText(game_->question));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
@@ -994,7 +709,7 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         if (newGame)
             gameId_ = 0;
         // The game's row was forgotten by a clearing in another copy: this game starts a new one.
-        if (!newGame && code(error) == kSqliteConstraint) {
+        if (!newGame && isConstraint(error)) {
             db_.rollback();
             gameId_ = 0;
             continue;
@@ -1029,11 +744,11 @@ bool Record::gameEnded(qint64 now)
     }
     // The edition's figures follow: one more finished, and perhaps a best score or time.
     q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played, finished, best_score, best_time)"
-                             " SELECT edition, question, 1, 1, IIF(kind = 'full', rights, NULL),"
-                             "  IIF(kind = 'full' AND rights = length, ended - started, NULL) FROM games WHERE id = ?"
+                             " SELECT edition, question, 1, 1, %1, %2 FROM games WHERE id = ?"
                              " ON CONFLICT (edition, question) DO UPDATE SET finished = finished + 1,"
                              "  best_score = COALESCE(MAX(best_score, excluded.best_score), best_score, excluded.best_score),"
-                             "  best_time = COALESCE(MIN(best_time, excluded.best_time), best_time, excluded.best_time)"));
+                             "  best_time = COALESCE(MIN(best_time, excluded.best_time), best_time, excluded.best_time)")
+                  .arg(QLatin1String(schema::kGameScore), QLatin1String(schema::kGameTime)));
     q.addBindValue(id);
     if (!q.exec() || !q.exec(QStringLiteral("COMMIT")))
         return writeFailed(q.lastError());
@@ -1052,7 +767,7 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz:
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ? AND question = ?"));
     q.addBindValue(editionText(edition));
-    q.addBindValue(questionKey(question));
+    q.addBindValue(questionText(question));
     const quiz::review::LocalTime today = localTime(now);
     if (q.exec()) {
         while (q.next()) {
@@ -1072,7 +787,7 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz:
         else if (quiz::review::isDue(row.box, localTime(row.lastAsked), today))
             row.level = Level::ToReview;
         else
-            row.level = row.box >= 4 ? Level::Known : Level::InProgress;
+            row.level = isLearnt(row.box) ? Level::Known : Level::InProgress;
         rows.append(row);
     }
     return rows;
@@ -1120,7 +835,7 @@ QList<GameSummary> Record::games(const QString &where, int limit)
 QList<GameSummary> Record::lastGames(int count, quiz::QuestionKind question)
 {
     // The key is one of our own three words, never outside text.
-    return games(QStringLiteral("WHERE question = '%1'").arg(questionKey(question)), count);
+    return games(QStringLiteral("WHERE question = '%1'").arg(questionText(question)), count);
 }
 
 Figures Record::figures(quiz::QuestionKind question)
@@ -1131,7 +846,7 @@ Figures Record::figures(quiz::QuestionKind question)
         return f;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals WHERE question = ?"));
-    q.addBindValue(questionKey(question));
+    q.addBindValue(questionText(question));
     if (q.exec())
         while (q.next()) {
             const int e = int(editionOf(q.value(0).toString()));
@@ -1246,12 +961,6 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
     settle();
     if (!recording() || answers.isEmpty())
         return 0;
-    const QStringList editions{QStringLiteral("1993-2011"), QStringLiteral("today")};
-    const QStringList kinds{QStringLiteral("full"), QStringLiteral("practice"), QStringLiteral("review"), QStringLiteral("region")};
-    const QStringList outcomes{QStringLiteral("right"), QStringLiteral("wrong"), QStringLiteral("passed"), QStringLiteral("shown")};
-    QStringList questions;
-    for (quiz::QuestionKind k : quiz::kQuestionKinds)
-        questions.append(questionKey(k));
     QSqlQuery q(db_), find(db_), game(db_), insert(db_);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         writeFailed(q.lastError());
@@ -1272,8 +981,8 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
     };
     for (const SharedAnswer &a : answers) {
         // What the server sends is outside input: a row that is not an answer is left out.
-        if (QUuid(a.id).isNull() || QUuid(a.game).isNull() || !editions.contains(a.edition) || !kinds.contains(a.kind)
-            || !questions.contains(a.question) || !outcomes.contains(a.outcome) || a.country < 1 || a.country > 54
+        if (QUuid(a.id).isNull() || QUuid(a.game).isNull() || !editionFrom(a.edition) || !kindFrom(a.kind)
+            || !questionFrom(a.question) || !outcomeFrom(a.outcome) || a.country < 1 || a.country > 54
             || a.gameLength < 1 || a.gameLength > 54)
             continue;
         auto it = games.find(a.game);
@@ -1352,10 +1061,8 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
     // The figures of each touched edition and question, from its games as the first count made them.
     QSqlQuery totals(db_);
     totals.prepare(QStringLiteral("INSERT OR REPLACE INTO totals (edition, question, played, finished, best_score, best_time)"
-                                  " SELECT edition, question, COUNT(*), COUNT(ended),"
-                                  "  MAX(CASE WHEN kind = 'full' AND ended IS NOT NULL THEN rights END),"
-                                  "  MIN(CASE WHEN kind = 'full' AND ended IS NOT NULL AND rights = length THEN ended - started END)"
-                                  " FROM games WHERE edition = ? AND question = ? GROUP BY edition, question"));
+                                  " SELECT edition, question, %1 FROM games WHERE edition = ? AND question = ? GROUP BY edition, question")
+                       .arg(schema::totalsOfGames()));
     for (const auto &[edition, question] : touchedTotals) {
         totals.addBindValue(edition);
         totals.addBindValue(question);
