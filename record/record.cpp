@@ -2,6 +2,7 @@
 #include "record.h"
 
 #include "connection.h"
+#include "filelock.h"
 #include "keys.h"
 #include "log.h"
 #include "schedule.h"
@@ -29,8 +30,6 @@
 #include <tuple>
 #include <thread>
 
-#include <sys/vfs.h>
-
 namespace record {
 namespace {
 
@@ -52,37 +51,7 @@ QString csvField(QString text)
 
 int connections = 0;
 
-// The network (and user-space) filesystems, by statfs's f_type: their locks and shared memory
-// cannot be trusted with a write-ahead log.
-struct Filesystem {
-    unsigned long magic;
-    const char *name;
-};
-constexpr Filesystem kNetworkFilesystems[] = {
-    {0x6969, "NFS"},           {0x517B, "SMB"},     {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"},
-    {0x65735546, "FUSE"},      {0x01021997, "9p"},  {0x5346414F, "AFS"},  {0x6B414653, "kAFS"},
-    {0x73757245, "Coda"},      {0x564C, "NCP"},     {0x00C36400, "Ceph"}, {0x0BD00BD0, "Lustre"},
-    {0x47504653, "GPFS"},      {0x01161970, "GFS2"}, {0x7461636F, "OCFS2"}, {0x013111A8, "IBRIX"},
-};
-
 } // namespace
-
-const char *networkFilesystem(unsigned long magic)
-{
-    for (const Filesystem &fs : kNetworkFilesystems)
-        if (fs.magic == (magic & 0xFFFFFFFFUL))
-            return fs.name;
-    return nullptr;
-}
-
-QString filesystemOf(const QString &folder)
-{
-    struct statfs st;
-    if (statfs(QFile::encodeName(folder).constData(), &st) != 0)
-        return QString();
-    const char *name = networkFilesystem((unsigned long)st.f_type);
-    return name ? QString::fromLatin1(name) : QString();
-}
 
 // PRAGMA quick_check reads every page: seconds for a big record. It runs on a thread of its own
 // with a connection of its own (write-ahead lets it read while answers are written), and can be
@@ -447,37 +416,25 @@ Record::Opened Record::tryOpen(QString *why)
         *why = QStringLiteral("%1: %2").arg(doing, error.text());
         return isDamage(error) ? Opened::Bad : Opened::Unusable;
     };
-    // On a network folder a write-ahead log is unsafe (its index lives in shared memory that
-    // other machines cannot see) and locks taken and dropped at every answer are what such
-    // filesystems get wrong. So the file is taken whole, before anything is read, and held to
-    // the end: the kernel frees the lock when the program dies, even by kill -9, so no stale
-    // lock is ever left behind to shut the pupil out, and a second copy is told at once that
-    // the record is in use.
+    // On a network folder the file is taken whole, before anything is read (filelock.h).
     filesystem_ = filesystemOf(info.absolutePath());
     if (!filesystem_.isEmpty()) {
-        q.exec(QStringLiteral("PRAGMA busy_timeout=300"));
-        // Held whole only once taken: a connection in exclusive mode keeps even the shared lock
-        // of an attempt that failed, so two copies starting together would shut each other out.
-        if (!q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
-            if (isBusy(q.lastError())) {
-                inUse_ = true;
-                *why = QStringLiteral("%1 is in use by another copy of Quelmar").arg(path_);
-                return Opened::Unusable;
-            }
+        QString damage;
+        switch (holdWhole(q, &damage)) {
+        case Hold::Held:
+            break;
+        case Hold::InUse:
+            inUse_ = true;
+            *why = QStringLiteral("%1 is in use by another copy of Quelmar").arg(path_);
+            return Opened::Unusable;
+        case Hold::CannotLock:
             return failed(QStringLiteral("cannot lock it"));
-        }
-        if (!q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) || !q.exec(QStringLiteral("COMMIT")))
-            return failed(QStringLiteral("cannot lock it"));
-        q.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs));
-        // The background check's own connection could not read a file held whole: it is checked
-        // here, once the lock is ours.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        case Hold::CannotCheck:
             return failed(QStringLiteral("cannot check it"));
-        if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
-            *why = QStringLiteral("damaged (%1)").arg(q.value(0).toString().left(80));
+        case Hold::Damaged:
+            *why = QStringLiteral("damaged (%1)").arg(damage.left(80));
             return Opened::Bad;
         }
-        q.finish();
     }
     if (!q.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
                                " (SELECT user_version FROM pragma_user_version),"
