@@ -2,6 +2,7 @@
 #include "record.h"
 
 #include "connection.h"
+#include "backgroundwork.h"
 #include "filelock.h"
 #include "keys.h"
 #include "log.h"
@@ -15,20 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 
 
-#include <atomic>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <set>
 #include <tuple>
-#include <thread>
 
 namespace record {
 namespace {
@@ -52,80 +48,6 @@ QString csvField(QString text)
 int connections = 0;
 
 } // namespace
-
-// PRAGMA quick_check reads every page: seconds for a big record. It runs on a thread of its own
-// with a connection of its own (write-ahead lets it read while answers are written), and can be
-// interrupted when the record closes.
-struct Record::Check {
-    enum Result { Running, Ok, Damaged, Unknown };
-    std::mutex mutex;
-    sqlite3 *db = nullptr; // while the check runs, under the mutex
-    bool stopped = false;
-    Result result = Running;
-    QString detail;
-    std::condition_variable finished;
-    std::thread thread;
-
-    explicit Check(const QString &path)
-    {
-        thread = std::thread([this, file = QFile::encodeName(path)] { run(file); });
-    }
-    ~Check()
-    {
-        {
-            std::lock_guard lock(mutex);
-            stopped = true;
-            if (db)
-                sqliteApi()->interrupt(db);
-        }
-        thread.join();
-    }
-    bool done()
-    {
-        std::lock_guard lock(mutex);
-        return result != Running;
-    }
-    void wait()
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [this] { return result != Running; });
-    }
-    void run(const QByteArray &file)
-    {
-        const SqliteApi *const sql = sqliteApi();
-        sqlite3 *handle = nullptr;
-        int rc = sql ? sql->open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) : SQLITE_ERROR;
-        Result r = Unknown;
-        QString text;
-        if (rc == SQLITE_OK) {
-            sql->busy_timeout(handle, kBusyTimeoutMs);
-            {
-                std::lock_guard lock(mutex);
-                if (!stopped)
-                    db = handle;
-            }
-            sqlite3_stmt *statement = nullptr;
-            rc = db ? sql->prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) : SQLITE_INTERRUPT;
-            if (rc == SQLITE_OK)
-                rc = sql->step(statement);
-            if (rc == SQLITE_ROW) {
-                text = QString::fromUtf8(reinterpret_cast<const char *>(sql->column_text(statement, 0)));
-                r = text == QLatin1String("ok") ? Ok : Damaged;
-            } else if ((rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_NOTADB) {
-                text = QString::fromUtf8(sql->errmsg(handle));
-                r = Damaged;
-            }
-            sql->finalize(statement);
-        }
-        std::lock_guard lock(mutex);
-        db = nullptr;
-        if (sql)
-            sql->close_v2(handle);
-        detail = text;
-        result = r;
-        finished.notify_all();
-    }
-};
 
 QString levelName(Level level)
 {
@@ -153,71 +75,6 @@ QString questionName(quiz::QuestionKind kind)
 
 } // namespace
 
-// A migration reads every answer: seconds for a big record. It runs on a thread of its own with
-// a connection of its own, in one transaction, while the record reads as empty; its end is
-// posted to the opening thread. Stopped, it leaves the file as it was, to migrate at next open.
-struct Record::Migrator {
-    std::atomic<bool> stop = false;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false, ok = false, damaged = false;
-    QString why;
-    sqlite3 *db = nullptr; // while it runs, under the mutex
-    QObject guard;         // in the opening thread: a posted end dies with it
-    std::thread thread;
-
-    Migrator(Record *record, const QString &path, const QString &connection, int from)
-    {
-        thread = std::thread([=, this] {
-            bool good = false, bad = false;
-            QString text;
-            {
-                QSqlDatabase db = addConnection(connection, path);
-                if (db.open()) {
-                    {
-                        std::lock_guard lock(mutex);
-                        this->db = stop ? nullptr : handleOf(db);
-                    }
-                    good = !stop && schema::migrate(db, from, &stop);
-                    {
-                        std::lock_guard lock(mutex);
-                        this->db = nullptr;
-                    }
-                }
-                const QSqlError error = db.lastError();
-                text = error.text();
-                bad = isDamage(error);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(connection);
-            {
-                std::lock_guard lock(mutex);
-                done = true;
-                ok = good;
-                damaged = bad;
-                why = text;
-            }
-            finished.notify_all();
-            QMetaObject::invokeMethod(&guard, [record] { record->migrationEnded(true); }, Qt::QueuedConnection);
-        });
-    }
-    ~Migrator()
-    {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-            if (db)
-                sqliteApi()->interrupt(db);
-        }
-        thread.join();
-    }
-    void wait()
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [this] { return done; });
-    }
-};
-
 Record::Record(QString path) : path_(std::move(path)), connection_(QStringLiteral("quelmar-record-%1").arg(++connections))
 {
 }
@@ -225,32 +82,6 @@ Record::Record(QString path) : path_(std::move(path)), connection_(QStringLitera
 Record::~Record()
 {
     close();
-}
-
-void Record::stopCheck()
-{
-    check_.reset();
-}
-
-void Record::settle()
-{
-    if (!check_ || !check_->done())
-        return;
-    const bool damaged = check_->result == Check::Damaged;
-    const QString detail = check_->detail;
-    check_.reset();
-    if (damaged && recording()) {
-        gameId_ = 0; // the game being played goes on in the new record
-        setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(detail.left(80)));
-    }
-}
-
-void Record::finishCheck()
-{
-    if (check_) {
-        check_->wait();
-        settle();
-    }
 }
 
 QString Record::defaultPath()
@@ -291,55 +122,6 @@ bool Record::open(Migrate migrate)
     }
     whyNot_.clear();
     return true;
-}
-
-void Record::finishMigration()
-{
-    if (migrator_) {
-        migrator_->wait();
-        migrationEnded(true);
-    }
-}
-
-void Record::migrationEnded(bool notify)
-{
-    if (!migrator_)
-        return;
-    migrator_->wait();
-    const bool ok = migrator_->ok, damaged = migrator_->damaged;
-    QString why = migrator_->why;
-    migrator_.reset();
-    const Opened opened = ok ? tryOpen(&why) : damaged ? Opened::Bad : Opened::Unusable;
-    if (opened == Opened::Bad)
-        setAsideAndReopen(QStringLiteral("damaged"), QStringLiteral("damaged (%1)").arg(why.left(80)));
-    else if (opened != Opened::Ok)
-        stop(QStringLiteral("cannot bring %1 to this version: %2").arg(path_, why));
-    else
-        whyNot_.clear();
-    replayDeferred();
-    if (notify && migrated_)
-        migrated_();
-}
-
-// The answers given meanwhile go in as they came, each with its game.
-void Record::replayDeferred()
-{
-    const std::vector<Deferred> events = std::move(deferred_);
-    deferred_.clear();
-    for (const Deferred &event : events) {
-        switch (event.what) {
-        case Deferred::Started:
-            game_ = event.game;
-            gameId_ = 0;
-            break;
-        case Deferred::Answered:
-            answer(event.country, event.outcome, event.now, event.thinkMs);
-            break;
-        case Deferred::Ended:
-            gameEnded(event.now);
-            break;
-        }
-    }
 }
 
 bool Record::setAsideAndReopen(const QString &tag, const QString &why)
