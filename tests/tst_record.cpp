@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record on its own: bad files set aside and never lost, files it must not touch left
 // alone, an older record migrated, a full disk, and the export of a fixture.
+#include "csv.h"
 #include "fixtures.h"
 #include "record.h"
 #include "warnings.h"
@@ -93,6 +94,8 @@ private slots:
     void fullDisk();
     void csvOfAFixture_data();
     void csvOfAFixture();
+    void csvField_data();
+    void csvField();
     void clearForgetsEverything();
     void migratesRowByRow_data();
     void migratesRowByRow();
@@ -387,6 +390,32 @@ void TestRecord::csvOfAFixture_data()
     QTest::newRow("migrated from the second version") << "record-v2.sql";
     QTest::newRow("migrated from the third") << "record-v3.sql";
     QTest::newRow("kept by the fourth, beside a game of capitals") << "record-v4.sql";
+}
+
+void TestRecord::csvField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "Mali" << "Mali";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("a comma") << "Congo, République" << "\"Congo, République\"";
+    QTest::newRow("quotes doubled") << "le \"pays\"" << "\"le \"\"pays\"\"\"";
+    QTest::newRow("a line break") << "a\nb" << "\"a\nb\"";
+    QTest::newRow("a formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("plus") << "+1" << "'+1";
+    QTest::newRow("minus") << "-1" << "'-1";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("a tab first") << "\tx" << "'\tx";
+    QTest::newRow("a CR first, quoted too") << "\rx" << "\"'\rx\"";
+    QTest::newRow("a sign further in") << "Guinée-Bissau" << "Guinée-Bissau";
+}
+
+// What a spreadsheet would run or split is neither run nor split.
+void TestRecord::csvField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(record::csvField(text), field);
 }
 
 // The same games, migrated or kept as they came, read the same; and they go on counting.
