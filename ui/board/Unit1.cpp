@@ -1,27 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
-#include "dotnavigator.h"
-#include "keyboardlink.h"
-#include "TButton.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TShape.h"
-#include "Unit2.h"
-#include "windowdrag.h"
+#include "accessible.h"
 #include "announcer.h"
 #include "asker.h"
 #include "boardgeometry.h"
 #include "capitalmarks.h"
-#include "accessible.h"
-#include "choices.h"
 #include "colours.h"
+#include "dotnavigator.h"
 #include "editionmenu.h"
-#include "explorecard.h"
+#include "explorer.h"
 #include "flagpicture.h"
 #include "fonts.h"
 #include "gamesession.h"
 #include "helpfile.h"
+#include "keyboardlink.h"
 #include "languages.h"
 #include "learning.h"
 #include "log.h"
@@ -31,8 +24,13 @@
 #include "screenplace.h"
 #include "settings.h"
 #include "shell.h"
+#include "TButton.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TShape.h"
+#include "Unit2.h"
+#include "windowdrag.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,14 +40,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstring>
-#include <limits>
 #include <optional>
-#include <vector>
 
 TForm1 *Form1 = nullptr;
 
@@ -63,31 +58,14 @@ constexpr const char *kRightLegend = QT_TRANSLATE_NOOP("TForm1", " bonne répons
 constexpr const char *kGivenLegend = QT_TRANSLATE_NOOP("TForm1", " réponse donnée par l'ordinateur ");
 constexpr const char *kRightsCaption = QT_TRANSLATE_NOOP("TForm1", "Nombre de bonnes réponses : ");
 
-
 static_assert(sizeof(settings::kWebAddress) <= sizeof(adresse_web),
               "the web address must fit its buffer");
-
-QColor toColour(quiz::Rgb rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-// Never start without a board: a missing picture becomes a plain one of its size.
-QImage picture(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback)
-{
-    QImage image = toolkit::loadPicture(file, ratio, size);
-    if (image.isNull()) {
-        qCWarning(lcQuelmar, "%s is replaced by a plain picture", qUtf8Printable(toolkit::fileFor(file, ratio).path));
-        image = QImage(size, QImage::Format_RGB32);
-        image.fill(fallback);
-    }
-    return image;
-}
 
 } // namespace
 
 TForm1::TForm1(quiz::Edition edition, Pictures pictures, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), builtFor_(edition)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), builtFor_(edition),
+      explorer_(std::make_unique<Explorer>(this))
 {
     if (!Form1)
         Form1 = this;
@@ -120,7 +98,6 @@ TForm1::TForm1(quiz::Edition edition, Pictures pictures, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    delete card_;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -151,25 +128,27 @@ FlagPicture *TForm1::flag() const
     return findChild<FlagPicture *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+bool TForm1::exploring() const
+{
+    return explorer_->on();
+}
+
+ExploreCard *TForm1::card() const
+{
+    return explorer_->card();
+}
+
 void TForm1::re_commencerClick()
 {
-    if (exploring_)
+    if (exploring())
         Explorer1->setChecked(false); // "Commencer" ends exploring and starts as usual
     session_->start();
 }
 
 void TForm1::spMouseUp(int country)
 {
-    if (exploring_) {
-        if (!card_)
-            card_ = new ExploreCard(this);
-        card_->showCountry(country, edition());
-        // Heard where the keyboard is: the dot's description is the card.
-        if (TShape *d = dot(country)) {
-            d->setAccessibleDescription(card_->text());
-            QAccessibleEvent changed(d, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+    if (exploring()) {
+        explorer_->showCountry(country, edition(), dot(country));
         return;
     }
     session_->answer(country);
@@ -180,17 +159,15 @@ void TForm1::spMouseUp(int country)
 // the board back as it was, the game where it stood.
 void TForm1::setExploring(bool on)
 {
-    if (on == exploring_)
+    if (on == exploring())
         return;
-    exploring_ = on;
+    explorer_->setOn(on);
     if (on) {
         passWasEnabled_ = boutonPasse->isEnabled();
         showWasEnabled_ = boutonVoir->isEnabled();
         enableButton(boutonPasse, false);
         enableButton(boutonVoir, false);
     } else {
-        if (card_)
-            card_->hide();
         enableButton(boutonPasse, passWasEnabled_);
         enableButton(boutonVoir, showWasEnabled_);
     }
@@ -351,7 +328,7 @@ void TForm1::play(const Parts &parts)
 
     keys_ = new DotNavigator(this, {dots_.begin() + 1, dots_.end()});
     keys_->setOn(Clavier1->isChecked());
-    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, this, [this](bool on) { keys_->setOn(on || exploring_); });
+    connect(PopupMenu1, &PopupMenu::keyboardAnswersChosen, this, [this](bool on) { keys_->setOn(on || exploring()); });
     connect(session_, &GameSession::moved, this, &TForm1::followGame);
     connect(session_, &GameSession::editionChosen, this, [this] {
         showMap();
@@ -435,7 +412,7 @@ void TForm1::showPictures()
         return;
     picturesRatio_ = ratio;
     showMap();
-    Logo->setPicture(picture(maps::scaled(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
+    Logo->setPicture(maps::orPlain(maps::scaled(QStringLiteral("logo"), QStringLiteral(":/assets/logo.png"), "png"), ratio,
                              {32, 32}, colours::blue));
     // The icon picks the drawing of each screen's ratio by itself.
     const toolkit::ScaledPicture glyphs = maps::scaled(QStringLiteral("fermer"), QStringLiteral(":/assets/fermer.png"), "png");
@@ -451,7 +428,7 @@ void TForm1::showPictures()
 
 void TForm1::showMap()
 {
-    Image1->setPicture(picture(maps::pictures(edition()), devicePixelRatio(), boardgeometry::kMapSize, colours::aqua));
+    Image1->setPicture(maps::orPlain(maps::pictures(edition()), devicePixelRatio(), boardgeometry::kMapSize, colours::aqua));
 }
 
 bool TForm1::event(QEvent *event)
@@ -541,34 +518,6 @@ void TForm1::showNames()
         nameDot(n);
 }
 
-// --- keyboard answers -------------------------------------------------------
-
-void TForm1::followGame()
-{
-    keys_->follow(exploring_ || session_->phase() == quiz::Phase::Asking);
-}
-
-// What a screen reader hears of a dot: nothing of its country until the board shows it, then
-// its name and what the legend says of its colour.
-void TForm1::nameDot(int n)
-{
-    TShape *d = dot(n);
-    const QColor fill = d->brushColor();
-    // Where it lies on the map, by thirds of the spread of the dots, tells nothing of its country.
-    QRect extent;
-    for (int m = 1; m <= quiz::kMaxCountry; ++m)
-        extent |= QRect(DotNavigator::centreOf(dots_[std::size_t(m)]), QSize(1, 1));
-    QString name = tr("Point, %1").arg(Announcer::place(DotNavigator::centreOf(d), extent));
-    if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
-        name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
-        if (fill == colours::lime)
-            name += QStringLiteral(", ") + Label2->caption().trimmed();
-        else if (fill == colours::red)
-            name += QStringLiteral(", ") + Label3->caption().trimmed();
-    }
-    d->setAccessibleName(name);
-}
-
 // --- handlers ---------------------------------------------------------------
 
 void TForm1::Aide1Click()
@@ -636,7 +585,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (exploring_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (exploring() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Explorer1->setChecked(false);
         return;
     }
@@ -658,157 +607,4 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
-}
-
-// --- Board ------------------------------------------------------------------
-
-int TForm1::countryOf(const QWidget *w) const
-{
-    if (!w)
-        return 0;
-    for (int n = 1; n <= quiz::kMaxCountry; ++n)
-        if (dots_[std::size_t(n)] == w)
-            return n;
-    return 0;
-}
-
-TShape *TForm1::dot(int n) const
-{
-    return (n >= 1 && n <= quiz::kMaxCountry) ? dots_[std::size_t(n)] : nullptr;
-}
-
-TLabel *TForm1::nameLabel(int n) const
-{
-    return (n >= 1 && n <= quiz::kMaxCountry) ? names_[std::size_t(n)] : nullptr;
-}
-
-void TForm1::setDotColour(int country, quiz::Rgb colour)
-{
-    if (TShape *d = dot(country)) {
-        d->setBrushColor(toColour(colour));
-        nameDot(country);
-    }
-}
-
-void TForm1::setNameShown(int country, bool shown)
-{
-    if (TLabel *l = nameLabel(country)) {
-        l->setVisible(shown);
-        if (asker_)
-            asker_->nameShown(country, shown);
-        nameDot(country);
-    }
-}
-
-void TForm1::setDotsEnabled(bool enabled)
-{
-    if (!enabled)
-        keys_->release();
-    if (announcer && enabled != dotsEnabled_)
-        announcer->boardChanging();
-    dotsEnabled_ = enabled;
-    for (int n : game().boardCountries())
-        followDot(n);
-}
-
-void TForm1::setDotInGame(int country, bool inGame)
-{
-    TShape *d = dot(country);
-    if (!d || outside_[std::size_t(country)] == !inGame)
-        return;
-    outside_[std::size_t(country)] = !inGame;
-    d->setAccessibleDescription(inGame ? QString() : tr("Hors de la région"));
-    followDot(country);
-}
-
-// A dot takes clicks while the game's dots do, if it is on this edition's board and in the game.
-void TForm1::followDot(int n)
-{
-    const bool onBoard = n != quiz::kSouthSudan || edition() == quiz::Edition::Today;
-    dots_[std::size_t(n)]->setEnabled(onBoard && (exploring_ || (dotsEnabled_ && !outside_[std::size_t(n)])));
-}
-
-void TForm1::setQuestionLine(std::string_view utf8)
-{
-    question->setCaption(QString::fromUtf8(utf8));
-}
-
-void TForm1::setQuestionShown(bool shown)
-{
-    question->setVisible(shown);
-    Label1->setVisible(shown);
-}
-
-void TForm1::setCountryText(std::string_view utf8)
-{
-    pays_a_voir->setCaption(QString::fromUtf8(utf8));
-}
-
-void TForm1::setCountryShown(bool shown)
-{
-    pays_a_voir->setVisible(shown);
-}
-
-void TForm1::setErrorCount(std::int32_t errors)
-{
-    Nbrerreur->setCaption(QString::number(errors));
-    if (isRightToLeft())
-        placeRows(); // a longer number grows leftwards
-}
-
-void TForm1::setRightCount(std::int32_t rights)
-{
-    Nbrreussi->setCaption(QString::number(rights));
-    if (isRightToLeft())
-        placeRows();
-}
-
-void TForm1::setScoreShown(bool shown)
-{
-    for (TLabel *l : {messageerreur, messagereussi, Nbrerreur, Nbrreussi})
-        l->setVisible(shown);
-}
-
-void TForm1::setGameCount(std::string_view utf8)
-{
-    essai->setCaption(QString::fromUtf8(utf8));
-    if (isRightToLeft())
-        placeRows();
-}
-
-void TForm1::setStartCaption(std::string_view utf8)
-{
-    re_commencer->setText(QString::fromUtf8(utf8));
-    re_commencer->setShortcut({}); // access letters are the window's job
-}
-
-// Qt hands the focus of a button being disabled to the next one in the chain, where Enter or
-// Space would press it ("Fermer" among them). The window itself takes it instead: no key can
-// press anything there, and the next Tab starts again from the first button.
-void TForm1::enableButton(TButton *button, bool enabled)
-{
-    if (!enabled && button->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    button->setEnabled(enabled);
-}
-
-void TForm1::setPassEnabled(bool enabled)
-{
-    if (exploring_)
-        passWasEnabled_ = enabled; // for when exploring ends
-    else
-        enableButton(boutonPasse, enabled);
-}
-
-void TForm1::setShowEnabled(bool enabled)
-{
-    if (exploring_)
-        showWasEnabled_ = enabled;
-    else
-        enableButton(boutonVoir, enabled);
-}
-
-void TForm1::setPracticeAvailable(bool available)
-{
-    Rejouer1->setEnabled(available);
 }

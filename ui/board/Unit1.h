@@ -19,6 +19,7 @@ class CapitalMarks;
 class Classroom;
 class DotNavigator;
 class ExploreCard;
+class Explorer;
 class FlagPicture;
 class QuestionMenu;
 class GameSession;
@@ -103,8 +104,8 @@ public:
     FlagPicture *flag() const;
     // "Explorer la carte": while it is on, a dot shows its country's card and answers nothing.
     QAction *Explorer1 = nullptr;
-    bool exploring() const { return exploring_; }
-    ExploreCard *card() const { return card_; }
+    bool exploring() const;
+    ExploreCard *card() const;
     // The first frame is out, and with it the opening of the record that start-up put off.
     bool drawn() const { return drawn_; }
 
@@ -180,8 +181,7 @@ private:
     // One asker a kind of question, each made when its kind is first asked; one holds the board.
     std::array<std::unique_ptr<Asker>, quiz::kQuestionKinds.size()> askers_;
     Asker *asker_ = nullptr;
-    ExploreCard *card_ = nullptr;
-    bool exploring_ = false;
+    std::unique_ptr<Explorer> explorer_;
     bool built_ = false;   // every control exists
     bool renamed_ = false; // the names left the captions and places they were made with
     bool passWasEnabled_ = false, showWasEnabled_ = false;

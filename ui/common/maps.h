@@ -6,6 +6,9 @@
 #include "countries.h"
 #include "picture.h"
 
+#include <QColor>
+#include <QImage>
+
 namespace maps {
 
 toolkit::ScaledPicture pictures(quiz::Edition edition = quiz::Edition::Africa1993);
@@ -16,5 +19,8 @@ inline toolkit::PictureFile file(quiz::Edition edition = quiz::Edition::Africa19
 }
 // Any other picture of the program drawn at three scales, by its name in the assets.
 toolkit::ScaledPicture scaled(const QString &name, const QString &x1, const QByteArray &format);
+// The drawing for a ratio; a picture that cannot be read becomes a plain one of its size, in
+// the fallback colour, with one warning: the board is never left without one.
+QImage orPlain(const toolkit::ScaledPicture &file, qreal ratio, QSize size, QColor fallback);
 
 } // namespace maps
