@@ -42,6 +42,13 @@ inline QPoint dotCentre(int n)
     return {c.dotLeft + 4, c.dotTop + 8};
 }
 
+// A point of dot n, counted from its rectangle's top-left corner.
+inline QPoint dotPoint(int n, int dx, int dy)
+{
+    const quiz::Country &c = quiz::country(n);
+    return {c.dotLeft + dx, c.dotTop + dy};
+}
+
 inline QPoint centreOf(const QWidget *w)
 {
     return w->geometry().center();
