@@ -6,14 +6,13 @@
 #include "gamesession.h"
 #include "languages.h"
 #include "progress.h"
+#include "secondarywindow.h"
 #include "userfiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,7 +22,6 @@
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -72,7 +70,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     : QWidget(nullptr, Qt::Window), link_(link), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ClassWindow"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    secondarywindow::setUp(this);
 
     classBox = new QComboBox(this);
     classBox->setObjectName(QStringLiteral("classe"));
@@ -252,12 +250,7 @@ void ClassWindow::showClass()
     editionBox->setCurrentIndex(editionBox->findData(int(session_.edition())));
     kindBox->setCurrentIndex(kindBox->findData(int(session_.questionKind())));
     filling_ = false;
-    winId();
-    if (QWindow *w = windowHandle(); w && owner_ && owner_->windowHandle())
-        w->setTransientParent(owner_->windowHandle());
-    QWidget::show();
-    raise();
-    activateWindow();
+    secondarywindow::showInFront(this, owner_);
     refresh();
 }
 
@@ -338,14 +331,10 @@ QByteArray ClassWindow::csv() const
 
 void ClassWindow::exportClick()
 {
-    auto *dialog = new QFileDialog(this, tr("Exporter la classe"), QDir::homePath(), tr("Tableur CSV (*.csv)"));
-    dialog->setObjectName(QStringLiteral("exportDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("classe-quelmar.csv"));
-    connect(dialog, &QFileDialog::fileSelected, this, &ClassWindow::exportTo);
-    dialog->open();
+    secondarywindow::askWhereToSave(this,
+                                    {QStringLiteral("exportDialog"), tr("Exporter la classe"), tr("Tableur CSV (*.csv)"),
+                                     QStringLiteral("csv"), QStringLiteral("classe-quelmar.csv")},
+                                    [this](const QString &path) { exportTo(path); });
 }
 
 void ClassWindow::exportTo(const QString &path)
@@ -360,10 +349,6 @@ void ClassWindow::exportTo(const QString &path)
 
 void ClassWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
     if (event->key() == Qt::Key_F5) {
         refresh();
         return;

@@ -63,7 +63,6 @@ public:
     void refresh();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
