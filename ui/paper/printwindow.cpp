@@ -2,10 +2,7 @@
 #include "printwindow.h"
 
 #include "choicenames.h"
-#include "gamesession.h"
 #include "languages.h"
-#include "learning.h"
-#include "maps.h"
 #include "printing.h"
 #include "secondarywindow.h"
 #include "userfiles.h"
@@ -173,41 +170,6 @@ void PrintWindow::retranslate()
 }
 
 PrintWindow::~PrintWindow() = default;
-
-QPointer<PrintWindow> &PrintWindow::current()
-{
-    static QPointer<PrintWindow> window;
-    return window;
-}
-
-PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
-{
-    QPointer<PrintWindow> &current = PrintWindow::current();
-    if (!current) {
-        current = new PrintWindow(std::move(inputs));
-        PrintWindow *w = current;
-        w->setAttribute(Qt::WA_DeleteOnClose); // made afresh from the game's choices next time
-        if (owner) // gone with its owner, as the owner's other windows
-            connect(owner, &QObject::destroyed, w, [w] { delete w; });
-    }
-    secondarywindow::showInFront(current, owner);
-    current->sheet->setFocus();
-    return current;
-}
-
-PrintWindow *PrintWindow::showFor(QWidget *owner, GameSession &session, Learning &learning)
-{
-    PaperInputs inputs{session.edition(), session.region(),
-                       session.questionKind() == quiz::QuestionKind::Capitals ? paper::Questions::Capitals
-                                                                              : paper::Questions::Countries,
-                       [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
-                       [&session] { return session.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
-    const bool made = !current();
-    PrintWindow *w = showFor(owner, std::move(inputs));
-    if (made)
-        connect(&session, &GameSession::gameEnded, w, &PrintWindow::refresh);
-    return w;
-}
 
 std::vector<int> PrintWindow::revisionCountries() const
 {
