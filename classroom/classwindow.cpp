@@ -3,6 +3,7 @@
 
 #include "countries.h"
 #include "choicenames.h"
+#include "csv.h"
 #include "gamesession.h"
 #include "languages.h"
 #include "progress.h"
@@ -45,17 +46,6 @@ QString legend(int level)
     case 2: return ClassWindow::tr("connu d'un à deux tiers des élèves");
     default: return ClassWindow::tr("connu de deux tiers des élèves ou plus");
     }
-}
-
-// A cell of the export: quoted where needed, and never read by a spreadsheet as a formula.
-QString csvCell(QString text)
-{
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
 }
 
 // Nothing for a pupil who has not played yet.
@@ -319,14 +309,15 @@ void ClassWindow::show(const record::ClassView &view)
 
 QByteArray ClassWindow::csv() const
 {
+    record::CsvWriter out;
     //: The export's first line: its columns' names, separated by commas.
-    QString text = tr("classe,élève,parties,dernière activité,acquis,en cours,à revoir") + QLatin1String("\r\n");
+    out.addFields({tr("classe,élève,parties,dernière activité,acquis,en cours,à revoir")});
+    // The names come from the server: guarded and quoted; the figures and dates are ours.
+    const QString className = record::csvField(view_.className);
     for (const record::PupilRow &p : view_.pupils)
-        text += QStringList{csvCell(view_.className), csvCell(p.role), QString::number(p.games), when(p.last), QString::number(p.known),
-                            QString::number(p.inProgress), QString::number(p.toReview)}
-                    .join(QLatin1Char(','))
-                + QLatin1String("\r\n");
-    return text.toUtf8();
+        out.addFields({className, record::csvField(p.role), QString::number(p.games), when(p.last), QString::number(p.known),
+                       QString::number(p.inProgress), QString::number(p.toReview)});
+    return out.utf8();
 }
 
 void ClassWindow::exportClick()
