@@ -8,6 +8,8 @@
 #include "flagdrawings.h"
 #include "gamesession.h"
 #include "learning.h"
+#include "popupmenu.h"
+#include "printdesk.h"
 #include "record.h"
 
 Quelmar::Quelmar(TForm1::Pictures pictures)
@@ -19,7 +21,9 @@ Quelmar::Quelmar(TForm1::Pictures pictures)
     learning_ = std::make_unique<Learning>(*session_, *record_, window_.get());
     classroom_ = std::make_unique<Classroom>(*learning_, *session_, window_.get());
     announcer_ = std::make_unique<Announcer>(*session_, window_.get());
+    printDesk_ = std::make_unique<PrintDesk>(*session_, *learning_, window_.get());
     window_->play({*session_, *learning_, *classroom_, *announcer_});
+    QObject::connect(window_->PopupMenu1->Imprimer1, &QAction::triggered, printDesk_.get(), &PrintDesk::showPrint);
     // The design's questions need nothing more; another kind chosen in an earlier run is set now.
     quiz::QuestionKind kind = choices::questionKind();
     if (kind == quiz::QuestionKind::Flags && !flagdrawings::available())

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's parts, made and wired in one place: the main window (the board) first, the game
 // session it shows, the record and the features that follow the session (learning, the class,
-// what a screen reader hears), then the About window. main() makes one; each test makes its own.
+// the print desk, what a screen reader hears), then the About window. main() makes one; each
+// test makes its own.
 #pragma once
 
 #include "Unit1.h"
@@ -12,6 +13,7 @@ class Announcer;
 class Classroom;
 class GameSession;
 class Learning;
+class PrintDesk;
 class TForm2;
 namespace record {
 class Record;
@@ -30,6 +32,7 @@ public:
     record::Record &record() { return *record_; }
     Learning &learning() { return *learning_; }
     Classroom &classroom() { return *classroom_; }
+    PrintDesk &printDesk() { return *printDesk_; }
     Announcer &announcer() { return *announcer_; }
 
 private:
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<record::Record> record_;
     std::unique_ptr<Learning> learning_;
     std::unique_ptr<Classroom> classroom_;
+    std::unique_ptr<PrintDesk> printDesk_;
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<TForm2> about_;
 };

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classserver.h"
 
+#include "keys.h"
 #include "log.h"
 #include "schedule.h"
+#include "synckeys.h"
+#include "userfiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringConverter>
 #include <QVariant>
-
-#include <sys/stat.h>
 
 namespace record {
 namespace {
@@ -44,17 +43,7 @@ QList<QString> serviceFiles()
 
 QString printable(const QString &text, int max)
 {
-    QString out;
-    for (QChar c : text.left(max)) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    if (text.size() > max)
-        out += QStringLiteral("…");
-    return out;
+    return toolkit::escaped(text.toUtf8(), max, toolkit::Escaping::Plain);
 }
 
 ServiceCheck findService(const QString &name)
@@ -62,25 +51,27 @@ ServiceCheck findService(const QString &name)
     ServiceCheck check;
     const QByteArray header = '[' + name.toUtf8() + ']';
     for (const QString &path : serviceFiles()) {
-        struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-            continue; // none there: libpq looks no further into it either
+        QString why;
+        toolkit::ReadFailure failure = toolkit::ReadFailure::Missing;
         // libpq would open and read it whatever it is: a pipe would hang the connection.
-        if (!S_ISREG(st.st_mode)) {
-            check.problem = QStringLiteral("%1 is not a regular file").arg(path);
-            return check;
+        const std::optional<QByteArray> bytes = toolkit::readRegularFile(path, kMaxServiceFile, &why, &failure);
+        if (!bytes) {
+            switch (failure) {
+            case toolkit::ReadFailure::Missing:
+            case toolkit::ReadFailure::LinkToNothing:
+            case toolkit::ReadFailure::Unreadable:
+                continue; // none there, or none to read: libpq looks no further into it either
+            case toolkit::ReadFailure::NotAFile:
+                check.problem = QStringLiteral("%1 is not a regular file").arg(path);
+                return check;
+            case toolkit::ReadFailure::TooLarge:
+                check.problem = QStringLiteral("%1 is too large (%2 bytes)").arg(path).arg(QFileInfo(path).size());
+                return check;
+            }
         }
-        if (st.st_size > kMaxServiceFile) {
-            check.problem = QStringLiteral("%1 is too large (%2 bytes)").arg(path).arg(qint64(st.st_size));
-            return check;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.read(kMaxServiceFile + 1);
         auto decode = QStringDecoder(QStringDecoder::Utf8);
-        const QString text = decode(bytes);
-        if (decode.hasError() || bytes.contains('\0')) {
+        const QString text = decode(*bytes);
+        if (decode.hasError() || bytes->contains('\0')) {
             check.problem = QStringLiteral("%1 is not a service file").arg(path);
             return check;
         }
@@ -94,12 +85,6 @@ ServiceCheck findService(const QString &name)
 }
 
 namespace {
-
-quiz::review::LocalTime localTime(qint64 ms)
-{
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
-}
 
 QString arrayLiteral(const QStringList &items)
 {
@@ -135,7 +120,7 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
     }
     if (view.classes.isEmpty())
         return view;
-    const QString edition = filter.edition == quiz::Edition::Today ? QStringLiteral("today") : QStringLiteral("1993-2011");
+    const QString edition = editionText(filter.edition);
     QStringList countries;
     const auto all = quiz::editionCountries(filter.edition);
     for (int n : filter.countries.isEmpty() ? QList<int>(all.begin(), all.end()) : filter.countries)
@@ -200,7 +185,7 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
         const int box = std::min(quiz::review::kBoxes, 1 + q.value(4).toInt());
         if (quiz::review::isDue(box, localTime(q.value(3).toLongLong()), today))
             ++it->second.toReview;
-        else if (box >= 4) {
+        else if (isLearnt(box)) {
             ++it->second.known;
             ++knowers[country];
         } else
@@ -433,8 +418,8 @@ void ClassLink::next()
     busy_ = true;
     again_ = false;
     const QList<SharedAnswer> batch = record_.unsent(kBatch);
-    const bool forget = !record_.syncValue(QStringLiteral("forget")).isEmpty();
-    const QString since = record_.syncValue(QStringLiteral("fetched"));
+    const bool forget = !record_.syncValue(syncKey::kForget).isEmpty();
+    const QString since = record_.syncValue(syncKey::kFetched);
     QMetaObject::invokeMethod(worker_, [w = worker_, batch, forget, since] { w->round(batch, forget, since); });
 }
 
@@ -447,11 +432,11 @@ void ClassLink::onDone(const QStringList &sent, const QList<SharedAnswer> &fetch
     warned_ = false;
     reached_ = true;
     if (forgotten)
-        record_.setSyncValue(QStringLiteral("forget"), QString());
+        record_.setSyncValue(syncKey::kForget, QString());
     record_.markSent(sent);
     const int added = record_.takeIn(fetched);
     if (!upTo.isEmpty())
-        record_.setSyncValue(QStringLiteral("fetched"), upTo);
+        record_.setSyncValue(syncKey::kFetched, upTo);
     if (teacher != teacher_) {
         teacher_ = teacher;
         emit teacherChanged(teacher);

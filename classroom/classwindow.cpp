@@ -3,17 +3,17 @@
 
 #include "countries.h"
 #include "choicenames.h"
+#include "csv.h"
 #include "gamesession.h"
 #include "languages.h"
 #include "progress.h"
+#include "secondarywindow.h"
 #include "userfiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,7 +23,6 @@
 #include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -49,17 +48,6 @@ QString legend(int level)
     }
 }
 
-// A cell of the export: quoted where needed, and never read by a spreadsheet as a formula.
-QString csvCell(QString text)
-{
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
-        || text.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
-}
-
 // Nothing for a pupil who has not played yet.
 QString when(qint64 ms)
 {
@@ -72,7 +60,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     : QWidget(nullptr, Qt::Window), link_(link), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ClassWindow"));
-    setAttribute(Qt::WA_QuitOnClose, false);
+    secondarywindow::setUp(this);
 
     classBox = new QComboBox(this);
     classBox->setObjectName(QStringLiteral("classe"));
@@ -252,12 +240,7 @@ void ClassWindow::showClass()
     editionBox->setCurrentIndex(editionBox->findData(int(session_.edition())));
     kindBox->setCurrentIndex(kindBox->findData(int(session_.questionKind())));
     filling_ = false;
-    winId();
-    if (QWindow *w = windowHandle(); w && owner_ && owner_->windowHandle())
-        w->setTransientParent(owner_->windowHandle());
-    QWidget::show();
-    raise();
-    activateWindow();
+    secondarywindow::showInFront(this, owner_);
     refresh();
 }
 
@@ -326,26 +309,23 @@ void ClassWindow::show(const record::ClassView &view)
 
 QByteArray ClassWindow::csv() const
 {
+    record::CsvWriter out;
     //: The export's first line: its columns' names, separated by commas.
-    QString text = tr("classe,élève,parties,dernière activité,acquis,en cours,à revoir") + QLatin1String("\r\n");
+    out.addFields({tr("classe,élève,parties,dernière activité,acquis,en cours,à revoir")});
+    // The names come from the server: guarded and quoted; the figures and dates are ours.
+    const QString className = record::csvField(view_.className);
     for (const record::PupilRow &p : view_.pupils)
-        text += QStringList{csvCell(view_.className), csvCell(p.role), QString::number(p.games), when(p.last), QString::number(p.known),
-                            QString::number(p.inProgress), QString::number(p.toReview)}
-                    .join(QLatin1Char(','))
-                + QLatin1String("\r\n");
-    return text.toUtf8();
+        out.addFields({className, record::csvField(p.role), QString::number(p.games), when(p.last), QString::number(p.known),
+                       QString::number(p.inProgress), QString::number(p.toReview)});
+    return out.utf8();
 }
 
 void ClassWindow::exportClick()
 {
-    auto *dialog = new QFileDialog(this, tr("Exporter la classe"), QDir::homePath(), tr("Tableur CSV (*.csv)"));
-    dialog->setObjectName(QStringLiteral("exportDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(QStringLiteral("classe-quelmar.csv"));
-    connect(dialog, &QFileDialog::fileSelected, this, &ClassWindow::exportTo);
-    dialog->open();
+    secondarywindow::askWhereToSave(this,
+                                    {QStringLiteral("exportDialog"), tr("Exporter la classe"), tr("Tableur CSV (*.csv)"),
+                                     QStringLiteral("csv"), QStringLiteral("classe-quelmar.csv")},
+                                    [this](const QString &path) { exportTo(path); });
 }
 
 void ClassWindow::exportTo(const QString &path)
@@ -360,10 +340,6 @@ void ClassWindow::exportTo(const QString &path)
 
 void ClassWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
     if (event->key() == Qt::Key_F5) {
         refresh();
         return;

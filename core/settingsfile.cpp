@@ -76,17 +76,17 @@ SettingsFile::Reading SettingsFile::read() const
         return reading;
     }
     QString why;
-    const std::optional<QByteArray> content = readRegularFile(path_, kMaxBytes, &why);
+    ReadFailure failure = ReadFailure::Missing;
+    const std::optional<QByteArray> content = readRegularFile(path_, kMaxBytes, &why, &failure);
     if (!content) {
         reading.why = why;
-        if (why.isEmpty())
-            reading.state = State::Missing;
-        else if (why.startsWith(QLatin1String("too large")))
-            reading.state = State::TooLarge;
-        else if (why.startsWith(QLatin1String("unreadable")))
-            reading.state = State::Unreadable;
-        else
-            reading.state = State::NotAFile;
+        switch (failure) {
+        case ReadFailure::Missing: reading.state = State::Missing; break;
+        case ReadFailure::TooLarge: reading.state = State::TooLarge; break;
+        case ReadFailure::Unreadable: reading.state = State::Unreadable; break;
+        case ReadFailure::LinkToNothing:
+        case ReadFailure::NotAFile: reading.state = State::NotAFile; break;
+        }
         return reading;
     }
     if (!parse(*content, reading)) {

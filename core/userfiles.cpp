@@ -56,35 +56,34 @@ QString dataHome()
     return home("XDG_DATA_HOME", ".local/share");
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why)
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why, ReadFailure *failure)
 {
     say(why, {});
+    const auto refuse = [&](ReadFailure kind, const QString &text) {
+        say(why, text);
+        if (failure)
+            *failure = kind;
+        return std::nullopt;
+    };
     const QFileInfo info(path); // follows links, opens nothing
     if (!info.exists()) {
         if (info.isSymLink())
-            say(why, QStringLiteral("a link to nothing"));
-        return std::nullopt;
+            return refuse(ReadFailure::LinkToNothing, QStringLiteral("a link to nothing"));
+        return refuse(ReadFailure::Missing, {});
     }
-    if (!info.isFile()) {
-        say(why, info.isDir() ? QStringLiteral("a folder, not a file") : QStringLiteral("not a regular file"));
-        return std::nullopt;
-    }
-    if (info.size() > maxBytes) {
-        say(why, QStringLiteral("too large (%1 bytes, at most %2)").arg(info.size()).arg(maxBytes));
-        return std::nullopt;
-    }
+    if (!info.isFile())
+        return refuse(ReadFailure::NotAFile, info.isDir() ? QStringLiteral("a folder, not a file") : QStringLiteral("not a regular file"));
+    if (info.size() > maxBytes)
+        return refuse(ReadFailure::TooLarge, QStringLiteral("too large (%1 bytes, at most %2)").arg(info.size()).arg(maxBytes));
     // Whatever may have been swapped in since the check, this open does not wait.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        say(why, QStringLiteral("unreadable (%1)").arg(errnoText(errno)));
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return refuse(ReadFailure::Unreadable, QStringLiteral("unreadable (%1)").arg(errnoText(errno)));
     QByteArray data;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        say(why, QStringLiteral("not a regular file"));
         ::close(fd);
-        return std::nullopt;
+        return refuse(ReadFailure::NotAFile, QStringLiteral("not a regular file"));
     }
     data.resize(qsizetype(maxBytes) + 1);
     qsizetype got = 0;
@@ -93,19 +92,17 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            say(why, QStringLiteral("unreadable (%1)").arg(errnoText(errno)));
+            const QString reason = QStringLiteral("unreadable (%1)").arg(errnoText(errno));
             ::close(fd);
-            return std::nullopt;
+            return refuse(ReadFailure::Unreadable, reason);
         }
         if (n == 0)
             break;
         got += n;
     }
     ::close(fd);
-    if (got > maxBytes) {
-        say(why, QStringLiteral("too large (more than %1 bytes)").arg(maxBytes));
-        return std::nullopt;
-    }
+    if (got > maxBytes)
+        return refuse(ReadFailure::TooLarge, QStringLiteral("too large (more than %1 bytes)").arg(maxBytes));
     data.resize(got);
     return data;
 }
@@ -181,17 +178,18 @@ QString setAside(const QString &path, const QString &tag)
     return name;
 }
 
-QString escaped(QByteArrayView raw, int maxChars)
+QString escaped(QByteArrayView raw, int maxChars, Escaping how)
 {
+    const bool quoted = how == Escaping::BetweenQuotes;
     QString out;
     int chars = 0;
     for (qsizetype i = 0; i < raw.size();) {
         if (chars == maxChars)
-            return out + QStringLiteral("...");
+            return out + (quoted ? QStringLiteral("...") : QStringLiteral("…"));
         ++chars;
         const auto byte = static_cast<unsigned char>(raw[i]);
         if (byte >= 0x20 && byte < 0x7F) {
-            if (byte == '\\' || byte == '"')
+            if (quoted && (byte == '\\' || byte == '"'))
                 out += QLatin1Char('\\');
             out += QLatin1Char(char(byte));
             ++i;
@@ -201,7 +199,10 @@ QString escaped(QByteArrayView raw, int maxChars)
         const qsizetype length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 && byte < 0xE0 ? 2 : 1;
         if (length > 1 && i + length <= raw.size()) {
             const QString c = QString::fromUtf8(raw.sliced(i, length));
-            if (!c.contains(QChar::ReplacementCharacter) && c.toUcs4().size() == 1 && QChar::isPrint(c.toUcs4()[0])) {
+            // A line or paragraph separator would break the line it is quoted in.
+            const QList<uint> code = c.toUcs4();
+            if (!c.contains(QChar::ReplacementCharacter) && code.size() == 1 && QChar::isPrint(code[0])
+                && code[0] != QChar::LineSeparator && code[0] != QChar::ParagraphSeparator) {
                 out += c;
                 i += length;
                 continue;

@@ -16,10 +16,14 @@ QString configHome();
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; empty with no home.
 QString dataHome();
 
+// What kept readRegularFile from reading a file, for whoever treats the cases apart.
+enum class ReadFailure { Missing, LinkToNothing, NotAFile, TooLarge, Unreadable };
+
 // Reads a regular file (links followed) of at most maxBytes. Never blocks: a pipe, a device or
 // a folder is refused before it is opened, and the file is opened without waiting. nullopt and
 // the reason otherwise; a missing file gives nullopt and an empty reason.
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why = nullptr);
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, QString *why = nullptr,
+                                          ReadFailure *failure = nullptr);
 
 // True when path is missing, so that a new file may be made, or a regular file, links followed;
 // false with the reason for anything else, a link to nothing included.
@@ -44,8 +48,11 @@ bool saveChosenFile(const QString &path, const QByteArray &content, QString *mes
 // number added if taken); returns the new name, or empty when it could not.
 QString setAside(const QString &path, const QString &tag);
 
-// Text read from outside, fit to be quoted in a message: printable characters as they are,
-// the rest as \xNN escapes, at most maxChars of it.
-QString escaped(QByteArrayView raw, int maxChars = 60);
+// Text read from outside, fit to be quoted in a message or shown in a window: printable
+// characters as they are, the rest (controls, format marks, line breaks, bytes that are not
+// UTF-8) as \xNN escapes of their bytes, at most maxChars characters of it, then an ellipsis.
+// Between quotes a backslash and a double quote are escaped too.
+enum class Escaping { BetweenQuotes, Plain };
+QString escaped(QByteArrayView raw, int maxChars = 60, Escaping how = Escaping::BetweenQuotes);
 
 } // namespace toolkit

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <string_view>
 
@@ -81,6 +83,12 @@ quiz::QuestionKind questionOf(const QString &text)
 quiz::Outcome outcomeOf(const QString &text)
 {
     return outcomeFrom(text).value_or(quiz::Outcome::Wrong);
+}
+
+quiz::review::LocalTime localTime(qint64 msSinceEpoch)
+{
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toLocalTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
 }
 
 } // namespace record

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words the record stores for what a game was and how each answer ended ("1993-2011",
-// "full", "pays", "right"...), the same on the class server, and back; and the box from which a
-// country counts as learnt. One table each, for the record and whoever reads its rows.
+// "full", "pays", "right"...), the same on the class server, and back; the box from which a
+// country counts as learnt, and the local time its review is due by. One table each, for the
+// record and whoever reads its rows.
 #pragma once
 
 #include "game.h"
+#include "schedule.h"
 
 #include <QString>
 
@@ -35,5 +37,8 @@ constexpr bool isLearnt(int box)
 {
     return box >= kLearntBox;
 }
+
+// A time stored (ms since 1970, UTC) as the review counts its days: on this machine's clock.
+quiz::review::LocalTime localTime(qint64 msSinceEpoch);
 
 } // namespace record

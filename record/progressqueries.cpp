@@ -6,22 +6,12 @@
 #include "schedule.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <map>
 
 namespace record {
-namespace {
-
-quiz::review::LocalTime localTime(qint64 ms)
-{
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms).toLocalTime();
-    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
-}
-
-} // namespace
 
 QString levelName(Level level)
 {

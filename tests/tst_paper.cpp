@@ -6,6 +6,7 @@
 #include "flagpicture.h"
 #include "harness.h"
 #include "maps.h"
+#include "printdesk.h"
 #include "printing.h"
 #include "printwindow.h"
 #include "regionmenu.h"
@@ -570,6 +571,34 @@ private slots:
         QPointer<PrintWindow> watch(print);
         w.app.reset();
         QVERIFY(!watch);
+    }
+
+    // Opened again while open, the window keeps what was chosen in it; closed by Esc and opened
+    // again, it starts afresh from the game's choices. It stays over the main window.
+    void keptWhileOpen()
+    {
+        Windows w;
+        PrintDesk &desk = w.app->printDesk();
+        w.f().Region1->entry(quiz::Region::North)->trigger();
+        w.f().PopupMenu1->Imprimer1->trigger();
+        QPointer<PrintWindow> first = desk.printWindow();
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->windowHandle()->transientParent(), w.win());
+        QCOMPARE(first->page().region, quiz::Region::North);
+        choose(first->region, int(quiz::Region::South));
+        w.f().PopupMenu1->Imprimer1->trigger();
+        QCOMPARE(desk.printWindow(), first.get());
+        QCOMPARE(first->page().region, quiz::Region::South);
+
+        QTest::keyClick(first->region, Qt::Key_Escape);
+        QVERIFY(!first->isVisible());
+        w.f().Region1->entry(quiz::Region::West)->trigger();
+        w.f().PopupMenu1->Imprimer1->trigger();
+        QVERIFY(!first); // the closed one is let go
+        PrintWindow *again = desk.printWindow();
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(again->page().region, quiz::Region::West);
+        QCOMPARE(again->focusWidget(), again->sheet);
     }
 };
 

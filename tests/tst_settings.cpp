@@ -68,6 +68,8 @@ private slots:
     void noHomeReadsAndWritesNothing();
     void ignoredValuesAreQuotedAsRead_data();
     void ignoredValuesAreQuotedAsRead();
+    void outsideTextEscaped_data();
+    void outsideTextEscaped();
 
 private:
     QTemporaryDir dir_;
@@ -266,6 +268,32 @@ void TestSettings::ignoredValuesAreQuotedAsRead()
     settings.warnIgnored(QStringLiteral("edition"), "edition", "it names none");
     settings.warnIgnored(QStringLiteral("edition"), "edition", "it names none");
     QCOMPARE(said.lines, QStringList{QStringLiteral("ignoring the edition %1 in %2: it names none").arg(quoted, file())});
+}
+
+// Text from outside as a message quotes it and as a window shows it: nothing in it breaks the
+// line, steers a terminal or hides itself; only between quotes are quotes escaped.
+void TestSettings::outsideTextEscaped_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("quoted");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("quotes and a backslash") << QByteArray("CM1 \"B\" \\ 2") << "CM1 \\\"B\\\" \\\\ 2" << "CM1 \"B\" \\ 2";
+    QTest::newRow("a line break and a terminal's colour") << QByteArray("a\n\x1b[31m") << "a\\x0a\\x1b[31m" << "a\\x0a\\x1b[31m";
+    QTest::newRow("a line separator") << QStringLiteral("a\u2028b").toUtf8() << "a\\xe2\\x80\\xa8b" << "a\\xe2\\x80\\xa8b";
+    QTest::newRow("a right-to-left mark") << QStringLiteral("a\u200fb").toUtf8() << "a\\xe2\\x80\\x8fb" << "a\\xe2\\x80\\x8fb";
+    QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3") << "a\\xff\\xc3" << "a\\xff\\xc3";
+    const QString sixty(60, QChar(0xe9));
+    QTest::newRow("cut short") << QString(61, QChar(0xe9)).toUtf8() << sixty + "..." << sixty + QChar(0x2026);
+    QTest::newRow("not cut") << sixty.toUtf8() << sixty << sixty;
+}
+
+void TestSettings::outsideTextEscaped()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, quoted);
+    QFETCH(QString, plain);
+    QCOMPARE(toolkit::escaped(raw, 60), quoted);
+    QCOMPARE(toolkit::escaped(raw, 60, toolkit::Escaping::Plain), plain);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -9,7 +9,6 @@
 #include "languagemenu.h"
 #include "languages.h"
 #include "learning.h"
-#include "printwindow.h"
 #include "questionmenu.h"
 #include "regionmenu.h"
 
@@ -84,7 +83,6 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     addAction(classroom.classAction()); // shown for a teacher only
     Imprimer1 = addAction(QString());
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
-    connect(Imprimer1, &QAction::triggered, this, [window, &session, &learning] { PrintWindow::showFor(window, session, learning); });
 
     // Beyond the design: a screen reader's way to hear the question and the score again, last.
     Score1 = new QAction(window);

@@ -7,7 +7,7 @@
 //   "Dire la question et le score" (F2)
 // What it chooses goes to the game session (which remembers it), to the language, or, for the
 // keyboard and exploring, to whoever listens; the review, the progress and the class entries are
-// their features' own.
+// their features' own, and "Imprimer..." is connected to the print desk by whoever makes both.
 #pragma once
 
 #include <QMenu>
@@ -35,7 +35,7 @@ public:
     QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
     LanguageMenu *Langue1 = nullptr;    // the desktop's language or one chosen; remembered
     QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
-    QAction *Imprimer1 = nullptr; // the print window, for the game's edition and region
+    QAction *Imprimer1 = nullptr; // the print window (PrintDesk), for the game's edition and region; the program connects it
     QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it
 
 signals:

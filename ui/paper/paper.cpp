@@ -463,9 +463,4 @@ QByteArray pdf(const Page &page)
     return buffer.data();
 }
 
-bool save(const QString &path, const QByteArray &content, QString *message)
-{
-    return toolkit::saveChosenFile(path, content, message);
-}
-
 } // namespace paper

@@ -94,8 +94,4 @@ void paint(QPainter &painter, const Page &page, const Layout &layout, int mapDpi
 // The page as a PDF, vector text and dots over the map at 300 dpi.
 QByteArray pdf(const Page &page);
 
-// Writes a file the user chose, whole or not at all: a pipe, a device or a folder in its place
-// is refused before anything is written. False with a message for the user.
-bool save(const QString &path, const QByteArray &content, QString *message);
-
 } // namespace paper

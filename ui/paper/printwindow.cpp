@@ -2,27 +2,22 @@
 #include "printwindow.h"
 
 #include "choicenames.h"
-#include "gamesession.h"
 #include "languages.h"
-#include "learning.h"
-#include "maps.h"
 #include "printing.h"
+#include "secondarywindow.h"
 #include "userfiles.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -52,7 +47,7 @@ QString fileName(const paper::Page &page)
 PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inputs_(std::move(inputs))
 {
     setObjectName(QStringLiteral("PrintWindow"));
-    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+    secondarywindow::setUp(this);
 
     // The texts are set by retranslate(), here and on each change of language.
     sheet = choice(this, "sheet");
@@ -176,48 +171,6 @@ void PrintWindow::retranslate()
 
 PrintWindow::~PrintWindow() = default;
 
-QPointer<PrintWindow> &PrintWindow::current()
-{
-    static QPointer<PrintWindow> window;
-    return window;
-}
-
-PrintWindow *PrintWindow::showFor(QWidget *owner, PaperInputs inputs)
-{
-    QPointer<PrintWindow> &current = PrintWindow::current();
-    if (!current) {
-        current = new PrintWindow(std::move(inputs));
-        PrintWindow *w = current;
-        w->setAttribute(Qt::WA_DeleteOnClose); // made afresh from the game's choices next time
-        if (owner) {
-            // Gone with its owner, as the owner's other windows.
-            connect(owner, &QObject::destroyed, w, [w] { delete w; });
-            w->winId();
-            if (owner->windowHandle())
-                w->windowHandle()->setTransientParent(owner->windowHandle());
-        }
-    }
-    current->show();
-    current->raise();
-    current->activateWindow();
-    current->sheet->setFocus();
-    return current;
-}
-
-PrintWindow *PrintWindow::showFor(QWidget *owner, GameSession &session, Learning &learning)
-{
-    PaperInputs inputs{session.edition(), session.region(),
-                       session.questionKind() == quiz::QuestionKind::Capitals ? paper::Questions::Capitals
-                                                                              : paper::Questions::Countries,
-                       [&learning](quiz::Edition e) { return learning.record().due(e, Learning::clock()()); },
-                       [&session] { return session.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
-    const bool made = !current();
-    PrintWindow *w = showFor(owner, std::move(inputs));
-    if (made)
-        connect(&session, &GameSession::gameEnded, w, &PrintWindow::refresh);
-    return w;
-}
-
 std::vector<int> PrintWindow::revisionCountries() const
 {
     const auto e = quiz::Edition(edition->currentData().toInt());
@@ -318,20 +271,16 @@ void PrintWindow::say(const QString &text)
 
 void PrintWindow::saveClick()
 {
-    auto *dialog = new QFileDialog(this, tr("Enregistrer en PDF"), QDir::homePath(), tr("Document PDF (*.pdf)"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(fileName(page()));
-    connect(dialog, &QFileDialog::fileSelected, this, &PrintWindow::saveTo);
-    dialog->open();
+    secondarywindow::askWhereToSave(this,
+                                    {QStringLiteral("saveDialog"), tr("Enregistrer en PDF"), tr("Document PDF (*.pdf)"),
+                                     QStringLiteral("pdf"), fileName(page())},
+                                    [this](const QString &path) { saveTo(path); });
 }
 
 bool PrintWindow::saveTo(const QString &path)
 {
     QString message;
-    const bool ok = paper::save(path, paper::pdf(page()), &message);
+    const bool ok = toolkit::saveChosenFile(path, paper::pdf(page()), &message);
     if (ok)
         say([path] { return tr("Enregistré dans %1").arg(toolkit::isolated(path)); });
     else
@@ -381,13 +330,4 @@ void PrintWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate(); // the choices stay; the preview is drawn again in the language shown
     QWidget::changeEvent(event);
-}
-
-void PrintWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

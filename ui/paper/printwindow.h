@@ -8,7 +8,6 @@
 #include "paper.h"
 #include "printing.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -16,8 +15,6 @@
 #include <memory>
 #include <vector>
 
-class GameSession;
-class Learning;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -38,12 +35,6 @@ public:
     explicit PrintWindow(PaperInputs inputs);
     ~PrintWindow() override;
 
-    // The one print window of `owner`, shown in front; made with these inputs when there is none.
-    static PrintWindow *showFor(QWidget *owner, PaperInputs inputs);
-    // The same from the game session and the record: the session's edition, region and last
-    // misses, the record's review; it follows the session's games while it is open.
-    static PrintWindow *showFor(QWidget *owner, GameSession &session, Learning &learning);
-
     // The page as chosen now.
     paper::Page page() const;
 
@@ -63,11 +54,9 @@ public:
     void refresh();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    static QPointer<PrintWindow> &current();
     void retranslate();
     // The message under the choices; one made by a function is made again on a change of language.
     void say(const QString &text);

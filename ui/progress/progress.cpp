@@ -11,16 +11,14 @@
 #include "log.h"
 #include "maps.h"
 #include "picture.h"
+#include "secondarywindow.h"
 #include "userfiles.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,7 +26,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace progress {
 namespace {
@@ -240,7 +237,7 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     : QWidget(nullptr, Qt::Window), learning_(learning), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("ProgressWindow"));
-    setAttribute(Qt::WA_QuitOnClose, false); // only the main window ends the program
+    secondarywindow::setUp(this);
 
     map = new progress::ProgressMap(this);
 
@@ -390,12 +387,7 @@ void ProgressWindow::showProgress()
 {
     questions->setCurrentIndex(int(session_.questionKind()));
     refresh();
-    winId();
-    if (QWindow *w = windowHandle(); w && owner_ && owner_->windowHandle())
-        w->setTransientParent(owner_->windowHandle());
-    show();
-    raise();
-    activateWindow();
+    secondarywindow::showInFront(this, owner_);
     closeButton->setFocus();
 }
 
@@ -484,14 +476,10 @@ void ProgressWindow::showStatus()
 
 void ProgressWindow::exportClick()
 {
-    auto *dialog = new QFileDialog(this, tr("Exporter mes progrès"), QDir::homePath(), tr("Tableur CSV (*.csv)"));
-    dialog->setObjectName(QStringLiteral("exportDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("csv"));
-    dialog->selectFile(tr("progres-quelmar.csv", "the file's name the export suggests"));
-    connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportTo);
-    dialog->open();
+    secondarywindow::askWhereToSave(this,
+                                    {QStringLiteral("exportDialog"), tr("Exporter mes progrès"), tr("Tableur CSV (*.csv)"),
+                                     QStringLiteral("csv"), tr("progres-quelmar.csv", "the file's name the export suggests")},
+                                    [this](const QString &path) { exportTo(path); });
 }
 
 void ProgressWindow::exportTo(const QString &path)
@@ -524,11 +512,3 @@ void ProgressWindow::clearClick()
     ask->open();
 }
 
-void ProgressWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

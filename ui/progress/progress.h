@@ -96,7 +96,6 @@ public:
     QPushButton *exportButton = nullptr, *clearButton = nullptr, *closeButton = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
