@@ -17,7 +17,6 @@
 #include "keyboardlink.h"
 #include "languages.h"
 #include "learning.h"
-#include "log.h"
 #include "maps.h"
 #include "picture.h"
 #include "popupmenu.h"
@@ -34,8 +33,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -522,17 +519,8 @@ void TForm1::showNames()
 
 void TForm1::Aide1Click()
 {
-    // Only a regular file is handed to the desktop: a pipe or a folder under the name is passed over.
-    if (const QFileInfo here(QDir::current(), QStringLiteral("Quelmar.txt")); (here.exists() || here.isSymLink()) && !here.isFile())
-        qCWarning(lcQuelmar, "ignoring %s: not a regular file", qUtf8Printable(here.absoluteFilePath()));
-    const QString file = helpfile::current();
-    if (file.isEmpty()) {
-        qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",
-                  qUtf8Printable(QDir::current().absoluteFilePath(QStringLiteral("Quelmar.txt"))),
-                  qUtf8Printable(helpfile::places().join(QStringLiteral(", "))));
-        return;
-    }
-    toolkit::shellOpen(this, file.toUtf8().constData());
+    if (const QString file = helpfile::toOpen(); !file.isEmpty())
+        toolkit::shellOpen(this, file.toUtf8().constData());
 }
 
 void TForm1::Label4Click()

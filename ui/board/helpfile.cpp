@@ -2,6 +2,7 @@
 #include "helpfile.h"
 
 #include "languages.h"
+#include "log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +56,19 @@ QString french()
         if (QFileInfo(place).isFile())
             return QFileInfo(place).absoluteFilePath();
     return {};
+}
+
+QString toOpen()
+{
+    // Only a regular file is handed to the desktop: a pipe or a folder under the name is passed over.
+    if (const QFileInfo here(QDir::current(), QStringLiteral("Quelmar.txt")); (here.exists() || here.isSymLink()) && !here.isFile())
+        qCWarning(lcQuelmar, "ignoring %s: not a regular file", qUtf8Printable(here.absoluteFilePath()));
+    const QString file = current();
+    if (file.isEmpty())
+        qCWarning(lcQuelmar, "no help file: neither %s nor %s exists",
+                  qUtf8Printable(QDir::current().absoluteFilePath(QStringLiteral("Quelmar.txt"))),
+                  qUtf8Printable(places().join(QStringLiteral(", "))));
+    return file;
 }
 
 } // namespace helpfile

@@ -16,5 +16,7 @@ QStringList &places();
 QString current();
 // "Quelmar.txt" in the current folder, else the first of places() that exists, else nothing.
 QString french();
+// What F1 opens: current(), or nothing; a warning says what was passed over or missing.
+QString toOpen();
 
 } // namespace helpfile
