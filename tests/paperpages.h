@@ -252,4 +252,12 @@ struct Mount {
     }
 };
 
+// The printing module beside the program, a quiet platform; false without poppler's readers.
+inline bool prepare()
+{
+    harness::quietPlatform();
+    printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
+    return havePoppler();
+}
+
 } // namespace paperpages

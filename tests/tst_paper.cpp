@@ -41,9 +41,7 @@ class TestPaper : public QObject {
 private slots:
     void initTestCase()
     {
-        harness::quietPlatform();
-        printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
-        if (!havePoppler())
+        if (!prepare())
             QSKIP("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps installs them");
     }
 

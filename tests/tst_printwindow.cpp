@@ -35,9 +35,7 @@ class TestPrintWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        harness::quietPlatform();
-        printing::setModuleFolder(QStringLiteral(QUELMAR_BUILD_DIR)); // the module beside the program
-        if (!havePoppler())
+        if (!prepare())
             QSKIP("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps installs them");
     }
 

@@ -15,17 +15,24 @@
 #include <QAction>
 #include <QEvent>
 
+// An entry whose key works whichever control of the window has the focus.
+QAction *PopupMenu::addWindowKey(QWidget *window, const QString &name, Qt::Key key)
+{
+    auto *entry = new QAction(window);
+    entry->setObjectName(name);
+    entry->setShortcut(QKeySequence(key));
+    entry->setShortcutContext(Qt::WindowShortcut);
+    addAction(entry);
+    window->addAction(entry);
+    return entry;
+}
+
 PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, Classroom &classroom)
     : QMenu(window), session_(session), learning_(learning), classroom_(classroom)
 {
     setObjectName(QStringLiteral("PopupMenu1"));
     setToolTipsVisible(true); // an entry that cannot be chosen says why
-    Aide1 = new QAction(window);
-    Aide1->setObjectName(QStringLiteral("Aide1"));
-    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
-    Aide1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Aide1);
-    window->addAction(Aide1); // F1 works whichever control has the focus
+    Aide1 = addWindowKey(window, QStringLiteral("Aide1"), Qt::Key_F1);
 
     // Beyond the design: practice, review and the keyboard; then the editions and the regions;
     // then the progress, each group between separators.
@@ -85,12 +92,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     Imprimer1->setObjectName(QStringLiteral("Imprimer1"));
 
     // Beyond the design: a screen reader's way to hear the question and the score again, last.
-    Score1 = new QAction(window);
-    Score1->setObjectName(QStringLiteral("Score1"));
-    Score1->setShortcut(QKeySequence(Qt::Key_F2));
-    Score1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Score1);
-    window->addAction(Score1); // F2 works whichever control has the focus
+    Score1 = addWindowKey(window, QStringLiteral("Score1"), Qt::Key_F2);
     retranslate();
 }
 

@@ -45,6 +45,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QAction *addWindowKey(QWidget *window, const QString &name, Qt::Key key);
     void showChoices();
     void retranslate();
 
