@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>Non : c&apos;étaient %1.</source>
-        <translation>No: those were %1.</translation>
+        <translation>No. The answer: %1.</translation>
     </message>
     <message>
         <source>Non : c&apos;était %1.</source>
-        <translation>No: that was %1.</translation>
+        <translation>No. The answer: %1.</translation>
     </message>
     <message>
         <source>Voici %1.</source>
-        <translation>Here is %1.</translation>
+        <translation>Here it is: %1.</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -91,19 +91,19 @@
     <name>ClassWindow</name>
     <message>
         <source>connu d&apos;aucun élève</source>
-        <translation>known by no pupil</translation>
+        <translation>learnt by none of the pupils</translation>
     </message>
     <message>
         <source>connu de moins d&apos;un tiers des élèves</source>
-        <translation>known by less than a third of the pupils</translation>
+        <translation>learnt by fewer than a third of the pupils</translation>
     </message>
     <message>
         <source>connu d&apos;un à deux tiers des élèves</source>
-        <translation>known by one to two thirds of the pupils</translation>
+        <translation>learnt by one to two thirds of the pupils</translation>
     </message>
     <message>
         <source>connu de deux tiers des élèves ou plus</source>
-        <translation>known by two thirds of the pupils or more</translation>
+        <translation>learnt by two thirds of the pupils or more</translation>
     </message>
     <message>
         <source>Ma classe</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>&amp;Classe :</source>
-        <translation>&amp;Class:</translation>
+        <translation>C&amp;lass:</translation>
     </message>
     <message>
         <source>É&amp;dition :</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>D&amp;u :</source>
-        <translation>&amp;From:</translation>
+        <translation>Fro&amp;m:</translation>
     </message>
     <message>
         <source>&amp;Au :</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Carte de la classe</source>
-        <translation>The class&apos;s map</translation>
+        <translation>Class map</translation>
     </message>
     <message>
         <source>Élèves</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Pays les plus manqués</source>
-        <translation>Countries most missed</translation>
+        <translation>Most-missed countries</translation>
     </message>
     <message>
         <source>Erreurs</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Le serveur de la classe ne répond pas : %1</source>
-        <translation>The class server does not answer: %1</translation>
+        <translation>The class server is not answering: %1</translation>
     </message>
     <message>
         <source>Aucune classe ne vous est confiée sur le serveur.</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>CSV spreadsheet (*.csv)</translation>
+        <translation>CSV file (*.csv)</translation>
     </message>
     <message>
         <source>Exporté dans %1</source>
@@ -224,7 +224,7 @@
     <message>
         <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
         <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
-        <translation>class,pupil,games,last activity,known,in progress,to review</translation>
+        <translation>class,pupil,games,last activity,learnt,in progress,to review</translation>
     </message>
 </context>
 <context>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <source>%1 — fiche de révision des capitales</source>
-        <translation>%1 — capitals: revision sheet</translation>
+        <translation>%1 — capitals: review sheet</translation>
     </message>
     <message>
         <source>%1 — fiche de révision</source>
-        <translation>%1 — revision sheet</translation>
+        <translation>%1 — review sheet</translation>
     </message>
     <message>
         <source>Écrivez sur chaque ligne la capitale du pays de son numéro.</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>Les capitales à revoir, chacune au point de son pays sur la carte.</source>
-        <translation>The capitals to revise, each at its country&apos;s dot on the map.</translation>
+        <translation>The capitals to review, each at its country&apos;s dot on the map.</translation>
     </message>
     <message>
         <source>Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau.</source>
-        <translation>The countries to revise, each in its place on the map, with its capital and its flag.</translation>
+        <translation>The countries to review, each in its place on the map, with its capital and its flag.</translation>
     </message>
     <message>
         <source>Afrique</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Aucun pays à revoir.</source>
-        <translation>No countries to revise.</translation>
+        <translation>No countries to review.</translation>
     </message>
     <message>
         <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Dire la question et le score</source>
-        <translation>Say the question and the score</translation>
+        <translation>Read out the question and the score</translation>
     </message>
 </context>
 <context>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>fiche-de-revision</source>
-        <translation>revision-sheet</translation>
+        <translation>review-sheet</translation>
     </message>
     <message>
         <source>Imprimer</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Ma fiche de révision</source>
-        <translation>My revision sheet</translation>
+        <translation>My review sheet</translation>
     </message>
     <message>
         <source>Carte</source>
@@ -522,11 +522,11 @@
     </message>
     <message>
         <source>Les pays</source>
-        <translation>The countries</translation>
+        <translation>Countries</translation>
     </message>
     <message>
         <source>Les capitales</source>
-        <translation>The capitals</translation>
+        <translation>Capitals</translation>
     </message>
     <message>
         <source>Pays de la fiche</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Letter (US)</source>
-        <translation>Letter (US)</translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>Aperçu de la page</source>
@@ -571,11 +571,11 @@
     </message>
     <message>
         <source>À revoir aujourd&apos;hui (%1)</source>
-        <translation>To revise today (%1)</translation>
+        <translation>To review today (%1)</translation>
     </message>
     <message>
         <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
-        <translation>No countries for the sheet: play a game, or choose the countries to revise.</translation>
+        <translation>No countries for the sheet: play a game or choose the countries to review.</translation>
     </message>
     <message>
         <source>%1, %2 pays numérotés</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Enregistré dans %1</source>
-        <translation>Saved in %1</translation>
+        <translation>Saved to %1</translation>
     </message>
 </context>
 <context>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Dernières parties</source>
-        <translation>Last games</translation>
+        <translation>Recent games</translation>
     </message>
     <message>
         <source>Date</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
-        <translation>Your progress is not being saved: the file %1 is already in use by another open Quelmar.</translation>
+        <translation>Your progress is not being saved: the file %1 is already in use by another open copy of Quelmar.</translation>
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>CSV spreadsheet (*.csv)</translation>
+        <translation>CSV file (*.csv)</translation>
     </message>
     <message>
         <source>progres-quelmar.csv</source>
@@ -758,15 +758,15 @@
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
-        <translation>The countries</translation>
+        <translation>Countries</translation>
     </message>
     <message>
         <source>Les capitales</source>
-        <translation>The capitals</translation>
+        <translation>Capitals</translation>
     </message>
     <message>
         <source>Les drapeaux</source>
-        <translation>The flags</translation>
+        <translation>Flags</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
-        <translation>right answers, from the oldest game to the last: %1</translation>
+        <translation>right answers, from the oldest game to the latest: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>pas encore de partie</source>
-        <translation>no game yet</translation>
+        <translation>no games yet</translation>
     </message>
     <message numerus="yes">
         <source>les %n dernières parties</source>

@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Non : c&apos;étaient %1.</source>
-        <translation>Não: eram %1.</translation>
+        <translation>Não. A resposta: %1.</translation>
     </message>
     <message>
         <source>Non : c&apos;était %1.</source>
-        <translation>Não: era %1.</translation>
+        <translation>Não. A resposta: %1.</translation>
     </message>
     <message>
         <source>Voici %1.</source>
@@ -91,19 +91,19 @@
     <name>ClassWindow</name>
     <message>
         <source>connu d&apos;aucun élève</source>
-        <translation>conhecido por nenhum aluno</translation>
+        <translation>desconhecido de todos os alunos</translation>
     </message>
     <message>
         <source>connu de moins d&apos;un tiers des élèves</source>
-        <translation>conhecido por menos de um terço dos alunos</translation>
+        <translation>conhecido de menos de um terço dos alunos</translation>
     </message>
     <message>
         <source>connu d&apos;un à deux tiers des élèves</source>
-        <translation>conhecido por um a dois terços dos alunos</translation>
+        <translation>conhecido de um a dois terços dos alunos</translation>
     </message>
     <message>
         <source>connu de deux tiers des élèves ou plus</source>
-        <translation>conhecido por dois terços dos alunos ou mais</translation>
+        <translation>conhecido de dois terços dos alunos ou mais</translation>
     </message>
     <message>
         <source>Ma classe</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>É&amp;dition :</source>
-        <translation>E&amp;dição:</translation>
+        <translation>Ed&amp;ição:</translation>
     </message>
     <message>
         <source>&amp;Région :</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Pays les plus manqués</source>
-        <translation>Países mais falhados</translation>
+        <translation>Países com mais erros</translation>
     </message>
     <message>
         <source>Erreurs</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Ac&amp;tualiser</source>
-        <translation>A&amp;tualizar</translation>
+        <translation>At&amp;ualizar</translation>
     </message>
     <message>
         <source>E&amp;xporter...</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>%1 élèves, lu en %2 ms</source>
-        <translation>%1 alunos, lido em %2 ms</translation>
+        <translation>%1 alunos, lidos em %2 ms</translation>
     </message>
     <message>
         <source>Exporter la classe</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>Folha de cálculo CSV (*.csv)</translation>
+        <translation>Ficheiro CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporté dans %1</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
-        <translation>%1 não é um ficheiro comum (um pipe ou um dispositivo): nada foi escrito nele.</translation>
+        <translation>%1 não é um ficheiro comum (um canal ou um dispositivo): nada foi escrito nele.</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Rejouer les pays manqués</source>
-        <translation>Repetir os países falhados</translation>
+        <translation>Repetir os países que falhou</translation>
     </message>
     <message>
         <source>Répondre au clavier</source>
@@ -522,11 +522,11 @@
     </message>
     <message>
         <source>Les pays</source>
-        <translation>Os países</translation>
+        <translation>Países</translation>
     </message>
     <message>
         <source>Les capitales</source>
-        <translation>As capitais</translation>
+        <translation>Capitais</translation>
     </message>
     <message>
         <source>Pays de la fiche</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Manqués à la dernière partie (%1)</source>
-        <translation>Falhados no último jogo (%1)</translation>
+        <translation>Errados no último jogo (%1)</translation>
     </message>
     <message>
         <source>À revoir aujourd&apos;hui (%1)</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
-        <translation>Nenhum país para a ficha: faça um jogo, ou escolha os países a rever.</translation>
+        <translation>Nenhum país para a ficha: faça um jogo ou escolha os países a rever.</translation>
     </message>
     <message>
         <source>%1, %2 pays numérotés</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>pays manqués</source>
-        <translation>países falhados</translation>
+        <translation>países que falhou</translation>
     </message>
     <message>
         <source>révision</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Parties jouées : %1, dont %2 terminées</source>
-        <translation>Jogos jogados: %1, dos quais %2 terminados</translation>
+        <translation>Jogos: %1, dos quais %2 terminados</translation>
     </message>
     <message>
         <source>%1 :
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
-        <translation>O seu progresso não está a ser guardado: o ficheiro %1 já está a ser usado por outro Quelmar aberto.</translation>
+        <translation>O seu progresso não está a ser guardado: o ficheiro %1 já está a ser usado por outra cópia do Quelmar aberta.</translation>
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>Folha de cálculo CSV (*.csv)</translation>
+        <translation>Ficheiro CSV (*.csv)</translation>
     </message>
     <message>
         <source>progres-quelmar.csv</source>
@@ -758,15 +758,15 @@
     <name>QuestionMenu</name>
     <message>
         <source>Les pays</source>
-        <translation>Os países</translation>
+        <translation>Países</translation>
     </message>
     <message>
         <source>Les capitales</source>
-        <translation>As capitais</translation>
+        <translation>Capitais</translation>
     </message>
     <message>
         <source>Les drapeaux</source>
-        <translation>As bandeiras</translation>
+        <translation>Bandeiras</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
-        <translation>respostas certas, do jogo mais antigo ao último: %1</translation>
+        <translation>respostas certas, do jogo mais antigo ao mais recente: %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>pas encore de partie</source>
-        <translation>ainda nenhum jogo</translation>
+        <translation>ainda não há jogos</translation>
     </message>
     <message numerus="yes">
         <source>les %n dernières parties</source>
