@@ -35,7 +35,8 @@ function territories(locale, parent) {
 
 // Each language may give a caption of its own where the full name would not do, and a label
 // place of its own where the French place does not fit its name: the Central African Republic's
-// two lines would reach South Sudan's name, and Mauritius' Arabic name past the window's edge.
+// two lines would reach South Sudan's name, the Republic of the Congo's the Democratic Republic's,
+// and Mauritius' Arabic name past the window's edge.
 // Where CLDR's plain name is not the one a map of Africa uses in class: the two Congos are named
 // in full, lest "the Congo" be either,
 // an ampersand is spelt out, and Swaziland or Eswatini follows the edition (CLDR's variant
@@ -44,8 +45,8 @@ const languages = [
     {
         key: 'en', name: 'English', cldr: territories('en'),
         names: { CD: 'Democratic Republic of the Congo', CG: 'Republic of the Congo', ST: 'São Tomé and Príncipe' },
-        captions: {},
-        places: { CF: [322, 216] },
+        captions: { CG: 'Republic of\rthe Congo' },
+        places: { CF: [322, 216], CG: [310, 259] },
         // "Where is the Gambia?", "Where are the Comoros?"
         question(code, name) {
             const the = ['CF', 'CD', 'CG', 'GM', 'KM', 'SC'].includes(code) ? 'the ' : '';
@@ -216,7 +217,7 @@ const languages = [
         key: 'ar', name: 'العربية', cldr: territories('ar'),
         names: { CD: 'جمهورية الكونغو الديمقراطية', CG: 'جمهورية الكونغو' },
         captions: {},
-        places: { CF: [322, 216], MU: [617, 437] },
+        places: { CF: [322, 216], CG: [310, 259], MU: [617, 437] },
         // "أين تقع النيجر؟" but "أين يقع المغرب؟": the verb takes the name's gender. Most countries'
         // names are feminine; these are masculine by use (السودان، المغرب، الصومال) or by their
         // head noun (ساحل، الرأس، جنوب).
