@@ -535,7 +535,9 @@ void TestLanguageChoice::countsInTheLanguage_data()
     QTest::newRow("pt 0") << Language::Portuguese << 0 << QStringLiteral("Rever (0 países)");
     QTest::newRow("pt 1") << Language::Portuguese << 1 << QStringLiteral("Rever (1 país)");
     QTest::newRow("pt 2") << Language::Portuguese << 2 << QStringLiteral("Rever (2 países)");
-    QTest::newRow("ar 2") << Language::Arabic << 2 << QStringLiteral("مراجعة (2 بلدان)"); // the dual
+    // Arabic says one and two in words: the singular and the dual name their count themselves.
+    QTest::newRow("ar 1") << Language::Arabic << 1 << QStringLiteral("مراجعة (بلد واحد)");
+    QTest::newRow("ar 2") << Language::Arabic << 2 << QStringLiteral("مراجعة (بلدان اثنان)");
     QTest::newRow("ar 3") << Language::Arabic << 3 << QStringLiteral("مراجعة (3 بلدان)");
     QTest::newRow("ar 11") << Language::Arabic << 11 << QStringLiteral("مراجعة (11 بلدًا)");
 }

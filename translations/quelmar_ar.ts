@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>Non : c&apos;étaient %1.</source>
-        <translation>لا: كانت هذه %1.</translation>
+        <translation>لا. الإجابة: %1.</translation>
     </message>
     <message>
         <source>Non : c&apos;était %1.</source>
-        <translation>لا: كانت هذه %1.</translation>
+        <translation>لا. الإجابة: %1.</translation>
     </message>
     <message>
         <source>Voici %1.</source>
-        <translation>هذه %1.</translation>
+        <translation>هنا: %1.</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Seulement &amp;entre deux dates</source>
-        <translation>فقط &amp;بين تاريخين</translation>
+        <translation>&amp;بين تاريخين فقط</translation>
     </message>
     <message>
         <source>&amp;Classe :</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>É&amp;dition :</source>
-        <translation>ال&amp;إصدار:</translation>
+        <translation>الإصدا&amp;ر:</translation>
     </message>
     <message>
         <source>&amp;Région :</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>D&amp;u :</source>
-        <translation>&amp;من:</translation>
+        <translation>م&amp;ن:</translation>
     </message>
     <message>
         <source>&amp;Au :</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Acquis</source>
-        <translation>مكتسب</translation>
+        <translation>مكتسبة</translation>
     </message>
     <message>
         <source>En cours</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Pays les plus manqués</source>
-        <translation>البلدان الأكثر إخفاقًا</translation>
+        <translation>البلدان الأكثر أخطاءً</translation>
     </message>
     <message>
         <source>Erreurs</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>E&amp;xporter...</source>
-        <translation>ت&amp;صدير...</translation>
+        <translation>تص&amp;دير...</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>1 élève, lu en %1 ms</source>
-        <translation>تلميذ واحد، قُرئ في %1 ms</translation>
+        <translation>تلميذ واحد، مدة القراءة %1 ملّي ثانية</translation>
     </message>
     <message>
         <source>%1 élèves, lu en %2 ms</source>
-        <translation>%1 تلاميذ، قُرئ في %2 ms</translation>
+        <translation>عدد التلاميذ: %1، مدة القراءة %2 ملّي ثانية</translation>
     </message>
     <message>
         <source>Exporter la classe</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>جدول CSV (*.csv)</translation>
+        <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporté dans %1</source>
@@ -324,8 +324,8 @@
         <source>Réviser (%n pays)</source>
         <translation>
             <numerusform>مراجعة (%n بلد)</numerusform>
-            <numerusform>مراجعة (%n بلد)</numerusform>
-            <numerusform>مراجعة (%n بلدان)</numerusform>
+            <numerusform>مراجعة (بلد واحد)</numerusform>
+            <numerusform>مراجعة (بلدان اثنان)</numerusform>
             <numerusform>مراجعة (%n بلدان)</numerusform>
             <numerusform>مراجعة (%n بلدًا)</numerusform>
             <numerusform>مراجعة (%n بلد)</numerusform>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Aucun pays à revoir.</source>
-        <translation>لا بلدان للمراجعة.</translation>
+        <translation>لا توجد بلدان للمراجعة.</translation>
     </message>
     <message>
         <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Rejouer les pays manqués</source>
-        <translation>إعادة البلدان الفائتة</translation>
+        <translation>إعادة البلدان التي أخطأت فيها</translation>
     </message>
     <message>
         <source>Répondre au clavier</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>carte-muette</source>
-        <translation>خريطة-صماء</translation>
+        <translation>خريطة-صمّاء</translation>
     </message>
     <message>
         <source>corrige</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Letter (US)</source>
-        <translation>Letter (الولايات المتحدة)</translation>
+        <translation>Letter (أمريكي)</translation>
     </message>
     <message>
         <source>Aperçu de la page</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Enregistrer en P&amp;DF...</source>
-        <translation>حفظ بصيغة P&amp;DF...</translation>
+        <translation>&amp;حفظ بصيغة PDF...</translation>
     </message>
     <message>
         <source>&amp;Imprimer...</source>
@@ -579,11 +579,11 @@
     </message>
     <message>
         <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
-        <translation>لا بلدان للورقة: العب لعبة، أو اختر البلدان التي تجب مراجعتها.</translation>
+        <translation>لا توجد بلدان للورقة: العب لعبة، أو اختر البلدان التي تجب مراجعتها.</translation>
     </message>
     <message>
         <source>%1, %2 pays numérotés</source>
-        <translation>%1، %2 بلدًا مرقّمًا</translation>
+        <translation>%1، عدد البلدان المرقّمة: %2</translation>
     </message>
     <message>
         <source>Enregistrer en PDF</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>pays manqués</source>
-        <translation>البلدان الفائتة</translation>
+        <translation>إعادة الأخطاء</translation>
     </message>
     <message>
         <source>révision</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Parties jouées : %1, dont %2 terminées</source>
-        <translation>الألعاب الملعوبة: %1، منها %2 مكتملة</translation>
+        <translation>عدد الألعاب: %1، منها %2 مكتملة</translation>
     </message>
     <message>
         <source>%1 :
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
-        <translation>لا يُحفظ تقدّمك: الملف %1 مستخدم بالفعل في Quelmar آخر مفتوح.</translation>
+        <translation>لا يُحفظ تقدّمك: الملف %1 مستخدم بالفعل في نسخة أخرى مفتوحة من Quelmar.</translation>
     </message>
     <message>
         <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>Tableur CSV (*.csv)</source>
-        <translation>جدول CSV (*.csv)</translation>
+        <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>
         <source>progres-quelmar.csv</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>%1 (%2 pays)</source>
-        <translation>%1 (%2 بلدًا)</translation>
+        <translation>%1 (عدد البلدان: %2)</translation>
     </message>
 </context>
 <context>
@@ -911,11 +911,11 @@
     </message>
     <message>
         <source>Je &amp;passe</source>
-        <translation>&amp;تخطَّ</translation>
+        <translation>&amp;تجاوز</translation>
     </message>
     <message>
         <source>&amp;Voir ----&gt;</source>
-        <translation>ا&amp;عرض ----&gt;</translation>
+        <translation>&amp;عرض ----&gt;</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>

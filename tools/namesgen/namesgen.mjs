@@ -33,20 +33,20 @@ function territories(locale, parent) {
     return parent ? { ...read(parent), ...read(locale) } : read(locale);
 }
 
-// Each language may give a caption of its own (Burkina Faso is "Burkina" on the map, as in the
-// French table) and a label place of its own where the French place does not fit its name: the
-// Central African Republic's two lines would reach South Sudan's name, and Mauritius' Arabic
-// name past the window's edge.
-// Where CLDR's plain name is not the one a map of Africa uses in class: the French table's
-// choices are followed (the Congo and the Democratic Republic of the Congo, each on its own),
+// Each language may give a caption of its own where the full name would not do, and a label
+// place of its own where the French place does not fit its name: the Central African Republic's
+// two lines would reach South Sudan's name, the Republic of the Congo's the Democratic Republic's,
+// and Mauritius' Arabic name past the window's edge.
+// Where CLDR's plain name is not the one a map of Africa uses in class: the two Congos are named
+// in full, lest "the Congo" be either,
 // an ampersand is spelt out, and Swaziland or Eswatini follows the edition (CLDR's variant
 // form is the older name).
 const languages = [
     {
         key: 'en', name: 'English', cldr: territories('en'),
-        names: { CD: 'Democratic Republic of the Congo', CG: 'Congo', ST: 'São Tomé and Príncipe' },
-        captions: { BF: 'Burkina' },
-        places: { CF: [322, 216] },
+        names: { CD: 'Democratic Republic of the Congo', CG: 'Republic of the Congo', ST: 'São Tomé and Príncipe' },
+        captions: { CG: 'Republic of\rthe Congo' },
+        places: { CF: [322, 216], CG: [310, 259] },
         // "Where is the Gambia?", "Where are the Comoros?"
         question(code, name) {
             const the = ['CF', 'CD', 'CG', 'GM', 'KM', 'SC'].includes(code) ? 'the ' : '';
@@ -55,11 +55,12 @@ const languages = [
         },
         capitals: 'Niamey|Gaborone|Bamako|Windhoek|Bangui|Monrovia|Abuja|Banjul|Pretoria|Yamoussoukro|Nairobi|N’Djamena|Kinshasa|Khartoum|Algiers|Luanda|Cairo|Tripoli|Djibouti|Dodoma|Bujumbura|Kigali|Rabat|Maseru|Malabo|Harare|Lusaka|Lilongwe|Mbabane|Antananarivo|Maputo|Mogadishu|Asmara|Addis Ababa|Kampala|Nouakchott|Yaoundé|Tunis|Brazzaville|Bissau|Conakry|Freetown|Libreville|Lomé|Accra|Porto-Novo|Ouagadougou|Dakar|São Tomé|Moroni|Victoria|Port Louis|Praia|Juba',
         gitega: 'Gitega',
-        capitalQuestion(code, name) { return `Where is ${name}?`; },
+        // The city of Djibouti is asked so, lest it read as the country's question.
+        capitalQuestion(code, name) { return code === 'DJ' ? 'Where is Djibouti City?' : `Where is ${name}?`; },
         phrases: {
             start: '&Start', restart: 'Re&start', over: 'The game is over.', end: 'End',
-            gameCount: 'game no. ', flagQuestion: 'Where is the country of this flag?',
-            flagText: 'the country of this flag?',
+            gameCount: 'game no. ', flagQuestion: 'Where is the country with this flag?',
+            flagText: 'the country with this flag?',
         },
         // The flags' descriptions, as the French table's (quiz/flags.cpp): from the flagpole (left),
         // their colours and figures in order, never a name that gives the country away.
@@ -124,7 +125,7 @@ const languages = [
         // European Portuguese, as taught in Angola, Mozambique, Guinea-Bissau and Cabo Verde.
         key: 'pt', name: 'Português', cldr: territories('pt-PT', 'pt'),
         names: { CD: 'República Democrática do Congo', CG: 'Congo', CI: 'Costa do Marfim' },
-        captions: { BF: 'Burquina' },
+        captions: {},
         places: { CF: [322, 216] },
         // "Onde fica o Níger?", "Onde ficam as Comores?": the article each name takes, none for
         // the names used without one.
@@ -140,10 +141,15 @@ const languages = [
             const verb = article === 'os' || article === 'as' ? 'ficam' : 'fica';
             return `Onde ${verb} ${article ? article + ' ' : ''}${name}?`;
         },
-        capitals: 'Niamei|Gaborone|Bamaco|Windhoek|Bangui|Monróvia|Abuja|Banjul|Pretória|Iamussucro|Nairóbi|N’Djamena|Kinshasa|Cartum|Argel|Luanda|Cairo|Trípoli|Djibuti|Dodoma|Bujumbura|Kigali|Rabat|Maseru|Malabo|Harare|Lusaca|Lilongwe|Mbabane|Antananarivo|Maputo|Mogadíscio|Asmara|Adis Abeba|Campala|Nouakchott|Iaundé|Tunes|Brazzaville|Bissau|Conacri|Freetown|Libreville|Lomé|Acra|Porto Novo|Uagadugu|Dacar|São Tomé|Moroni|Vitória|Port Louis|Praia|Juba',
+        capitals: 'Niamei|Gaborone|Bamaco|Windhoek|Bangui|Monróvia|Abuja|Banjul|Pretória|Iamussucro|Nairóbi|N’Djamena|Kinshasa|Cartum|Argel|Luanda|Cairo|Trípoli|Jibuti|Dodoma|Bujumbura|Kigali|Rabat|Maseru|Malabo|Harare|Lusaca|Lilongwe|Mbabane|Antananarivo|Maputo|Mogadíscio|Asmara|Adis Abeba|Campala|Nouakchott|Iaundé|Tunes|Brazzaville|Bissau|Conacri|Freetown|Libreville|Lomé|Acra|Porto Novo|Uagadugu|Dacar|São Tomé|Moroni|Vitória|Port Louis|Praia|Juba',
         gitega: 'Gitega',
-        // "Onde fica Luanda?", but "Onde fica o Cairo?"
-        capitalQuestion(code, name) { return `Onde fica ${code === 'EG' ? 'o ' : ''}${name}?`; },
+        // "Onde fica Luanda?", but "Onde fica o Cairo?"; Praia and Jibuti are asked as cities, since
+        // "Onde fica Praia?" reads as a beach and Jibuti is the country's name too.
+        capitalQuestion(code, name) {
+            if (code === 'CV') return 'Onde fica a cidade da Praia?';
+            if (code === 'DJ') return 'Onde fica a cidade de Jibuti?';
+            return `Onde fica ${code === 'EG' ? 'o ' : ''}${name}?`;
+        },
         phrases: {
             start: '&Começar', restart: 'Re&começar', over: 'O jogo terminou.', end: 'Fim',
             gameCount: 'jogo n.º ', flagQuestion: 'Onde fica o país desta bandeira?',
@@ -209,17 +215,26 @@ const languages = [
     },
     {
         key: 'ar', name: 'العربية', cldr: territories('ar'),
-        names: { CD: 'جمهورية الكونغو الديمقراطية', CG: 'الكونغو' },
-        captions: { BF: 'بوركينا' },
-        places: { CF: [322, 216], MU: [617, 437] },
-        // "أين تقع النيجر؟": the feminine verb suits every country's name, islands included.
-        question(code, name) { return `أين تقع ${name}؟`; },
+        names: { CD: 'جمهورية الكونغو الديمقراطية', CG: 'جمهورية الكونغو' },
+        captions: {},
+        places: { CF: [322, 216], CG: [310, 259], MU: [617, 437] },
+        // "أين تقع النيجر؟" but "أين يقع المغرب؟": the verb takes the name's gender. Most countries'
+        // names are feminine; these are masculine by use (السودان، المغرب، الصومال) or by their
+        // head noun (ساحل، الرأس، جنوب).
+        question(code, name) {
+            const masculine = ['CI', 'SD', 'MA', 'SO', 'CV', 'SS', 'ZA'].includes(code);
+            return `أين ${masculine ? 'يقع' : 'تقع'} ${name}؟`;
+        },
         capitals: 'نيامي|غابورون|باماكو|ويندهوك|بانغي|مونروفيا|أبوجا|بانجول|بريتوريا|ياموسوكرو|نيروبي|نجامينا|كينشاسا|الخرطوم|الجزائر|لواندا|القاهرة|طرابلس|جيبوتي|دودوما|بوجمبورا|كيغالي|الرباط|ماسيرو|مالابو|هراري|لوساكا|ليلونغوي|مباباني|أنتاناناريفو|مابوتو|مقديشو|أسمرة|أديس أبابا|كمبالا|نواكشوط|ياوندي|تونس|برازافيل|بيساو|كوناكري|فريتاون|ليبرفيل|لومي|أكرا|بورتو نوفو|واغادوغو|داكار|ساو تومي|موروني|فيكتوريا|بورت لويس|برايا|جوبا',
         gitega: 'جيتيغا',
-        capitalQuestion(code, name) { return `أين تقع ${name}؟`; },
+        // A city is feminine; Algiers, Tunis and Djibouti share their countries' names, so they
+        // are asked as cities.
+        capitalQuestion(code, name) {
+            return ['DZ', 'TN', 'DJ'].includes(code) ? `أين تقع مدينة ${name}؟` : `أين تقع ${name}؟`;
+        },
         // The start button's access letter is its first letter, as in the other languages.
         phrases: {
-            start: '&ابدأ', restart: '&ابدأ من جديد', over: 'انتهت اللعبة.', end: 'النهاية',
+            start: '&بدء', restart: '&بدء من جديد', over: 'انتهت اللعبة.', end: 'النهاية',
             gameCount: 'اللعبة رقم ', flagQuestion: 'أين يقع بلد هذا العلم؟',
             flagText: 'بلد هذا العلم؟',
         },
@@ -251,15 +266,15 @@ const languages = [
             "ثلاثة أشرطة أفقية: أزرق، أبيض (الأعرض)، أخضر؛ قبعة سوداء مدببة في الوسط",
             "ثلاثة أشرطة أفقية: أخضر، أبيض، أحمر؛ مثلث أزرق عند السارية؛ في الوسط شعار فيه شجرة وست نجوم",
             "سبعة أشرطة أفقية: أخضر، أصفر، أحمر، أسود، أحمر، أصفر، أخضر؛ مثلث أبيض بحافة سوداء عند السارية، فيه نجمة حمراء وطائر أصفر",
-            "أخضر؛ في الأسفل على اليمين ثلاثة أشرطة عمودية: أحمر، أسود، برتقالي؛ وفوقها نسر برتقالي مفرود الجناحين",
+            "أخضر؛ في الأسفل على اليمين ثلاثة أشرطة عمودية: أحمر، أسود، برتقالي؛ وفوقها نسر برتقالي باسط جناحيه",
             "ثلاثة أشرطة أفقية: أسود، أحمر، أخضر؛ شمس حمراء مشرقة على الأسود",
-            "أشرطة أفقية: أزرق، أصفر، شريط أحمر عريض، أصفر، أزرق؛ في الوسط درع أسود وأبيض ممدد فوق رمحين",
+            "أشرطة أفقية: أزرق، أصفر، شريط أحمر عريض، أصفر، أزرق؛ في الوسط درع أسود وأبيض ممدود فوق رمحين",
             "شريط عمودي أبيض عند السارية؛ شريطان أفقيان: أحمر، أخضر",
             "ثلاثة أشرطة أفقية: أخضر، أسود، أصفر، يفصل بينها شريطان أبيضان رفيعان؛ مثلث أحمر عند السارية فيه نجمة صفراء وكتاب وبندقية ومعزقة",
             "أزرق سماوي؛ نجمة بيضاء كبيرة في الوسط",
             "مثلث أحمر يمتد من السارية حتى رأسه على اليمين؛ أخضر في الأعلى، أزرق فاتح في الأسفل؛ في المثلث إكليل من الأوراق وغصن باللون الذهبي",
             "ثلاثة أشرطة أفقية: أخضر، أصفر، أحمر؛ في الوسط قرص أزرق فيه نجمة صفراء وأشعة",
-            "ستة أشرطة أفقية: أسود، أصفر، أحمر، أسود، أصفر، أحمر؛ في الوسط قرص أبيض فيه طائر متوّج، طائر الكركي",
+            "ستة أشرطة أفقية: أسود، أصفر، أحمر، أسود، أصفر، أحمر؛ في الوسط قرص أبيض فيه طائر ذو عُرف، هو الكركي",
             "أخضر، يحده من الأعلى والأسفل شريط أحمر؛ في الوسط هلال أصفر مفتوح إلى الأعلى تحت نجمة صفراء",
             "ثلاثة أشرطة عمودية: أخضر، أحمر، أصفر؛ نجمة صفراء في الوسط",
             "أحمر؛ في الوسط قرص أبيض فيه هلال ونجمة باللون الأحمر",
