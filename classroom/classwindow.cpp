@@ -303,8 +303,7 @@ void ClassWindow::show(const record::ClassView &view)
     missed->header()->resizeSections(QHeaderView::ResizeToContents);
     exportButton->setEnabled(!view.classes.isEmpty());
     status->setText(view.classes.isEmpty() ? tr("Aucune classe ne vous est confiée sur le serveur.")
-                                           : view.pupils.size() == 1 ? tr("1 élève, lu en %1 ms").arg(view.elapsedMs)
-                                           : tr("%1 élèves, lu en %2 ms").arg(view.pupils.size()).arg(view.elapsedMs));
+                                           : tr("%n élèves, lu en %1 ms", nullptr, int(view.pupils.size())).arg(view.elapsedMs));
 }
 
 QByteArray ClassWindow::csv() const

@@ -521,6 +521,10 @@ void TestLanguageChoice::qtDialogsInTheLanguage()
     for (QAbstractButton *b : dialog.findChild<QDialogButtonBox *>()->buttons())
         texts << b->text().remove(QLatin1Char('&'));
     QVERIFY2(texts.contains(cancel), qPrintable(texts.join(QStringLiteral(", "))));
+    // Portugal's word where Portugal's catalogue has one, not Brazil's.
+    if (language == Language::Portuguese)
+        QVERIFY2(texts.contains(QStringLiteral("Gravar")) && !texts.contains(QStringLiteral("Salvar")),
+                 qPrintable(texts.join(QStringLiteral(", "))));
 }
 
 void TestLanguageChoice::countsInTheLanguage_data()

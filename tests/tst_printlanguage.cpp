@@ -288,11 +288,12 @@ private slots:
                 missing << answer;
         }
         if (sheet == int(paper::Sheet::Revision)) {
-            // Today in the language's own words: "17 December 2026", "17 de dezembro de 2026".
+            // Today in the language's own words, in Western digits: "17 December 2026",
+            // "17 de dezembro de 2026".
             const QLocale locale(utf8(quiz::languageKey(language)));
-            QCOMPARE(page.date, locale.toString(QDate::currentDate(), language == Language::Portuguese
-                                                                          ? QStringLiteral("d 'de' MMMM 'de' yyyy")
-                                                                          : QStringLiteral("d MMMM yyyy")));
+            QCOMPARE(page.date, languages::westernDigits(locale.toString(QDate::currentDate(), language == Language::Portuguese
+                                                                                                  ? QStringLiteral("d 'de' MMMM 'de' yyyy")
+                                                                                                  : QStringLiteral("d MMMM yyyy"))));
             QVERIFY(page.date.contains(locale.monthName(QDate::currentDate().month())));
             if (!read.contains(letters(page.date)))
                 missing << page.date;

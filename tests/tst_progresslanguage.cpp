@@ -327,7 +327,8 @@ void TestProgressLanguage::datesOfTheLanguage()
     ProgressWindow *p = harness::openProgress(w);
     QVERIFY(p && p->games->topLevelItemCount() == 1);
     const QString date = p->games->topLevelItem(0)->text(0);
-    QVERIFY2(date.startsWith(expected.toString(QDate::currentDate(), QLocale::ShortFormat)), qPrintable(date));
+    QVERIFY2(date.startsWith(languages::westernDigits(expected.toString(QDate::currentDate(), QLocale::ShortFormat))),
+             qPrintable(date));
 }
 
 QTEST_MAIN(TestProgressLanguage)

@@ -202,14 +202,6 @@
         <translation>لا يوجد صف مسند إليك على الخادم.</translation>
     </message>
     <message>
-        <source>1 élève, lu en %1 ms</source>
-        <translation>تلميذ واحد، مدة القراءة %1 ملّي ثانية</translation>
-    </message>
-    <message>
-        <source>%1 élèves, lu en %2 ms</source>
-        <translation>عدد التلاميذ: %1، مدة القراءة %2 ملّي ثانية</translation>
-    </message>
-    <message>
         <source>Exporter la classe</source>
         <translation>تصدير الصف</translation>
     </message>
@@ -225,6 +217,17 @@
         <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
         <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
         <translation>الصف,التلميذ,الألعاب,آخر نشاط,مكتسبة,قيد التعلم,للمراجعة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n élèves, lu en %1 ms</source>
+        <translation>
+            <numerusform>%n تلميذ، مدة القراءة %1 ملّي ثانية</numerusform>
+            <numerusform>تلميذ واحد، مدة القراءة %1 ملّي ثانية</numerusform>
+            <numerusform>تلميذان، مدة القراءة %1 ملّي ثانية</numerusform>
+            <numerusform>%n تلاميذ، مدة القراءة %1 ملّي ثانية</numerusform>
+            <numerusform>%n تلميذًا، مدة القراءة %1 ملّي ثانية</numerusform>
+            <numerusform>%n تلميذ، مدة القراءة %1 ملّي ثانية</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -582,10 +585,6 @@
         <translation>لا توجد بلدان للورقة: العب لعبة، أو اختر البلدان التي تجب مراجعتها.</translation>
     </message>
     <message>
-        <source>%1, %2 pays numérotés</source>
-        <translation>%1، عدد البلدان المرقّمة: %2</translation>
-    </message>
-    <message>
         <source>Enregistrer en PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
@@ -596,6 +595,17 @@
     <message>
         <source>Enregistré dans %1</source>
         <translation>حُفظ في %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n pays numérotés</source>
+        <translation>
+            <numerusform>%1، %n بلد مرقّم</numerusform>
+            <numerusform>%1، بلد واحد مرقّم</numerusform>
+            <numerusform>%1، بلدان اثنان مرقّمان</numerusform>
+            <numerusform>%1، %n بلدان مرقّمة</numerusform>
+            <numerusform>%1، %n بلدًا مرقّمًا</numerusform>
+            <numerusform>%1، %n بلد مرقّم</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -681,10 +691,6 @@
         </translation>
     </message>
     <message>
-        <source>Parties jouées : %1, dont %2 terminées</source>
-        <translation>عدد الألعاب: %1، منها %2 مكتملة</translation>
-    </message>
-    <message>
         <source>%1 :
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
@@ -752,6 +758,17 @@
     <message>
         <source>Annuler</source>
         <translation>إلغاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parties jouées : %1, dont %n terminées</source>
+        <translation>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+            <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -878,9 +895,16 @@
         <source>Région</source>
         <translation>المنطقة</translation>
     </message>
-    <message>
-        <source>%1 (%2 pays)</source>
-        <translation>%1 (عدد البلدان: %2)</translation>
+    <message numerus="yes">
+        <source>%1 (%n pays)</source>
+        <translation>
+            <numerusform>%1 (%n بلد)</numerusform>
+            <numerusform>%1 (بلد واحد)</numerusform>
+            <numerusform>%1 (بلدان اثنان)</numerusform>
+            <numerusform>%1 (%n بلدان)</numerusform>
+            <numerusform>%1 (%n بلدًا)</numerusform>
+            <numerusform>%1 (%n بلد)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -949,6 +973,11 @@
         <source>Point, %1</source>
         <translation>نقطة، %1</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between a dot&apos;s country and what its colour means</comment>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -967,6 +996,10 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;رجوع</translation>
+    </message>
+    <message>
+        <source>l&apos;équipe Quelmar (décembre 2026)</source>
+        <translation>فريق Quelmar (ديسمبر 2026)</translation>
     </message>
 </context>
 <context>

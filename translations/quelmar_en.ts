@@ -202,14 +202,6 @@
         <translation>No class is assigned to you on the server.</translation>
     </message>
     <message>
-        <source>1 élève, lu en %1 ms</source>
-        <translation>1 pupil, read in %1 ms</translation>
-    </message>
-    <message>
-        <source>%1 élèves, lu en %2 ms</source>
-        <translation>%1 pupils, read in %2 ms</translation>
-    </message>
-    <message>
         <source>Exporter la classe</source>
         <translation>Export the class</translation>
     </message>
@@ -225,6 +217,13 @@
         <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
         <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
         <translation>class,pupil,games,last activity,learnt,in progress,to review</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n élèves, lu en %1 ms</source>
+        <translation>
+            <numerusform>%n pupil, read in %1 ms</numerusform>
+            <numerusform>%n pupils, read in %1 ms</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -578,10 +577,6 @@
         <translation>No countries for the sheet: play a game or choose the countries to review.</translation>
     </message>
     <message>
-        <source>%1, %2 pays numérotés</source>
-        <translation>%1, %2 numbered countries</translation>
-    </message>
-    <message>
         <source>Enregistrer en PDF</source>
         <translation>Save as PDF</translation>
     </message>
@@ -592,6 +587,13 @@
     <message>
         <source>Enregistré dans %1</source>
         <translation>Saved to %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n pays numérotés</source>
+        <translation>
+            <numerusform>%1, %n numbered country</numerusform>
+            <numerusform>%1, %n numbered countries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,10 +675,6 @@
         </translation>
     </message>
     <message>
-        <source>Parties jouées : %1, dont %2 terminées</source>
-        <translation>Games played: %1, %2 of them finished</translation>
-    </message>
-    <message>
         <source>%1 :
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
@@ -744,6 +742,13 @@
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parties jouées : %1, dont %n terminées</source>
+        <translation>
+            <numerusform>Games played: %1, %n of them finished</numerusform>
+            <numerusform>Games played: %1, %n of them finished</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -870,9 +875,12 @@
         <source>Région</source>
         <translation>Region</translation>
     </message>
-    <message>
-        <source>%1 (%2 pays)</source>
-        <translation>%1 (%2 countries)</translation>
+    <message numerus="yes">
+        <source>%1 (%n pays)</source>
+        <translation>
+            <numerusform>%1 (%n country)</numerusform>
+            <numerusform>%1 (%n countries)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,6 +949,11 @@
         <source>Point, %1</source>
         <translation>Dot, %1</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between a dot&apos;s country and what its colour means</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -959,6 +972,10 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>l&apos;équipe Quelmar (décembre 2026)</source>
+        <translation>the Quelmar team (December 2026)</translation>
     </message>
 </context>
 <context>

@@ -202,14 +202,6 @@
         <translation>Nenhuma turma lhe está atribuída no servidor.</translation>
     </message>
     <message>
-        <source>1 élève, lu en %1 ms</source>
-        <translation>1 aluno, lido em %1 ms</translation>
-    </message>
-    <message>
-        <source>%1 élèves, lu en %2 ms</source>
-        <translation>%1 alunos, lidos em %2 ms</translation>
-    </message>
-    <message>
         <source>Exporter la classe</source>
         <translation>Exportar a turma</translation>
     </message>
@@ -225,6 +217,13 @@
         <source>classe,élève,parties,dernière activité,acquis,en cours,à revoir</source>
         <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
         <translation>turma,aluno,jogos,última atividade,aprendidos,em curso,a rever</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n élèves, lu en %1 ms</source>
+        <translation>
+            <numerusform>%n aluno, lido em %1 ms</numerusform>
+            <numerusform>%n alunos, lidos em %1 ms</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -578,10 +577,6 @@
         <translation>Nenhum país para a ficha: faça um jogo ou escolha os países a rever.</translation>
     </message>
     <message>
-        <source>%1, %2 pays numérotés</source>
-        <translation>%1, %2 países numerados</translation>
-    </message>
-    <message>
         <source>Enregistrer en PDF</source>
         <translation>Guardar em PDF</translation>
     </message>
@@ -592,6 +587,13 @@
     <message>
         <source>Enregistré dans %1</source>
         <translation>Guardado em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n pays numérotés</source>
+        <translation>
+            <numerusform>%1, %n país numerado</numerusform>
+            <numerusform>%1, %n países numerados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,10 +675,6 @@
         </translation>
     </message>
     <message>
-        <source>Parties jouées : %1, dont %2 terminées</source>
-        <translation>Jogos: %1, dos quais %2 terminados</translation>
-    </message>
-    <message>
         <source>%1 :
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
@@ -744,6 +742,13 @@
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parties jouées : %1, dont %n terminées</source>
+        <translation>
+            <numerusform>Jogos: %1, dos quais %n terminado</numerusform>
+            <numerusform>Jogos: %1, dos quais %n terminados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -870,9 +875,12 @@
         <source>Région</source>
         <translation>Região</translation>
     </message>
-    <message>
-        <source>%1 (%2 pays)</source>
-        <translation>%1 (%2 países)</translation>
+    <message numerus="yes">
+        <source>%1 (%n pays)</source>
+        <translation>
+            <numerusform>%1 (%n país)</numerusform>
+            <numerusform>%1 (%n países)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,6 +949,11 @@
         <source>Point, %1</source>
         <translation>Ponto, %1</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between a dot&apos;s country and what its colour means</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -959,6 +972,10 @@
     <message>
         <source>&amp;Retour</source>
         <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>l&apos;équipe Quelmar (décembre 2026)</source>
+        <translation>a equipa do Quelmar (dezembro de 2026)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "shell.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -21,7 +22,6 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-
 static_assert(sizeof(settings::kAuthorMailLink) <= sizeof(adresse_mail),
               "the author's mail link must fit its buffer");
 static_assert(sizeof(settings::kMapCreditAddress) <= sizeof(adresse_web),
@@ -32,6 +32,16 @@ QFont labelFont(bool underline)
     QFont f = fonts::sansSerif(11);
     f.setUnderline(underline);
     return f;
+}
+
+// The credit as built, in the language shown; a credit a packager set instead stays as it was set.
+constexpr const char *kDefaultCredit = QT_TRANSLATE_NOOP("TForm2", "l'équipe Quelmar (décembre 2026)");
+
+QString authorCredit()
+{
+    if (std::strcmp(settings::kAuthorCredit, kDefaultCredit) == 0)
+        return QCoreApplication::translate("TForm2", kDefaultCredit);
+    return QString::fromUtf8(settings::kAuthorCredit);
 }
 
 } // namespace
@@ -52,8 +62,8 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    Label2 = new TLabel(this, QStringLiteral("Label2"), {147, 99},
-                        QString::fromUtf8(settings::kAuthorCredit), labelFont(true), colours::lime, colours::navy);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), {147, 99}, authorCredit(), labelFont(true), colours::lime,
+                        colours::navy);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setMouseTracking(true);
     Label1 = new TLabel(this, QStringLiteral("Label1"), {111, 131}, tr("Fond de carte :"),
@@ -108,6 +118,7 @@ void TForm2::changeEvent(QEvent *event)
         setWindowTitle(tr("Auteur"));
         Label1->setCaption(tr("Fond de carte :"));
         Label7->setCaption(tr("Auteur :"));
+        Label2->setCaption(authorCredit());
         Button1->setText(tr("&Retour"));
         Button1->setShortcut({});
         placeRows();

@@ -191,10 +191,12 @@ void TForm1::nameDot(int n)
     QString name = tr("Point, %1").arg(Announcer::place(DotNavigator::centreOf(d), extent));
     if (fill == colours::lime || fill == colours::red || !names_[std::size_t(n)]->isHidden()) {
         name = names_[std::size_t(n)]->caption().replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+        // The language's own comma: Arabic writes "،".
+        const QString comma = tr(", ", "between a dot's country and what its colour means");
         if (fill == colours::lime)
-            name += QStringLiteral(", ") + Label2->caption().trimmed();
+            name += comma + Label2->caption().trimmed();
         else if (fill == colours::red)
-            name += QStringLiteral(", ") + Label3->caption().trimmed();
+            name += comma + Label3->caption().trimmed();
     }
     d->setAccessibleName(name);
 }

@@ -50,6 +50,6 @@ void RegionMenu::showChoice(quiz::Edition edition, quiz::Region region)
     edition_ = edition;
     region_ = region;
     for (quiz::Region r : quiz::kRegions)
-        entry(r)->setText(tr("%1 (%2 pays)").arg(choicenames::region(r)).arg(quiz::regionCountries(r, edition).size()));
+        entry(r)->setText(tr("%1 (%n pays)", nullptr, int(quiz::regionCountries(r, edition).size())).arg(choicenames::region(r)));
     entry(region)->setChecked(true);
 }

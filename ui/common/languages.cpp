@@ -21,7 +21,7 @@ namespace {
 quiz::Language applied = quiz::Language::French;
 bool started = false;
 // Ours and Qt's; French is our source and needs only Qt's.
-std::unique_ptr<QTranslator> ours, qts;
+std::unique_ptr<QTranslator> ours, qts, qtsOver; // qtsOver: where a catalogue sits over another
 
 QString keyOf(quiz::Language language)
 {
@@ -64,11 +64,37 @@ QLocale locale(quiz::Language language)
     return system.language() == own.language() ? system : own;
 }
 
+QString westernDigits(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669) // Arabic-Indic
+            c = QChar(char16_t(u'0' + (u - 0x0660)));
+        else if (u >= 0x06F0 && u <= 0x06F9) // Eastern Arabic-Indic
+            c = QChar(char16_t(u'0' + (u - 0x06F0)));
+        else if (u == 0x066B) // the decimal separator, as written beside Western digits
+            c = QLatin1Char('.');
+        else if (u == 0x066C) // the thousands separator
+            c = QLatin1Char(',');
+    }
+    return text;
+}
+
+QString number(qint64 n, quiz::Language language)
+{
+    return language == quiz::Language::French ? QString::number(n) : westernDigits(locale(language).toString(n));
+}
+
+QString date(QDate day, const QString &format, quiz::Language language)
+{
+    return westernDigits(locale(language).toString(day, format));
+}
+
 QString dateTime(qint64 msSinceEpoch)
 {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toLocalTime();
     return applied == quiz::Language::French ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-                                             : locale(applied).toString(t, QLocale::ShortFormat);
+                                             : westernDigits(locale(applied).toString(t, QLocale::ShortFormat));
 }
 
 quiz::Language current()
@@ -84,36 +110,39 @@ void apply(quiz::Language language)
         return;
     applied = language;
     bool told = false; // whether Qt already tells the windows
-    for (std::unique_ptr<QTranslator> *t : {&ours, &qts})
+    for (std::unique_ptr<QTranslator> *t : {&ours, &qts, &qtsOver})
         if (*t) {
             QCoreApplication::removeTranslator(t->get());
             t->reset();
             told = true;
         }
     const QString key = keyOf(language);
-    if (language != quiz::Language::French) {
-        auto translation = std::make_unique<QTranslator>();
-        if (translation->load(QStringLiteral(":/i18n/quelmar_") + key + QStringLiteral(".qm"))) {
-            QCoreApplication::installTranslator(translation.get());
-            ours = std::move(translation);
-            told = true;
-        } else {
-            qCWarning(lcQuelmar, "no translation into %s is built in: the windows stay in French", qUtf8Printable(key));
-        }
+    // French has one too, for the plural forms of its counts alone.
+    auto translation = std::make_unique<QTranslator>();
+    if (translation->load(QStringLiteral(":/i18n/quelmar_") + key + QStringLiteral(".qm"))) {
+        QCoreApplication::installTranslator(translation.get());
+        ours = std::move(translation);
+        told = true;
+    } else if (language != quiz::Language::French) {
+        qCWarning(lcQuelmar, "no translation into %s is built in: the windows stay in French", qUtf8Printable(key));
     }
     // Qt's own dialogs (the export's file dialog), in French too; a missing package leaves them in
-    // English. Qt has only Brazil's Portuguese, nearer to ours than English is.
-    QStringList names{QStringLiteral("qtbase_") + key};
-    if (language == quiz::Language::Portuguese)
-        names << QStringLiteral("qtbase_pt_BR");
-    for (const QString &name : names) {
+    // English. Qt has Brazil's Portuguese whole; Portugal's ("Gravar", "Ficheiro") only in the
+    // older, partial catalogue qt_pt_PT, put over it: Portugal's words where it has them.
+    const auto load = [&](const QString &name, std::unique_ptr<QTranslator> &kept) {
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt.get());
-            qts = std::move(qt);
-            told = true;
-            break;
-        }
+        if (!qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return false;
+        QCoreApplication::installTranslator(qt.get()); // the last installed is asked first
+        kept = std::move(qt);
+        told = true;
+        return true;
+    };
+    if (language == quiz::Language::Portuguese) {
+        load(QStringLiteral("qtbase_pt_BR"), qts);
+        load(QStringLiteral("qt_pt_PT"), qtsOver);
+    } else {
+        load(QStringLiteral("qtbase_") + key, qts);
     }
     QGuiApplication::setLayoutDirection(quiz::rightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     if (!told)

@@ -7,6 +7,7 @@
 
 #include "names.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QStringList>
 
@@ -30,8 +31,13 @@ quiz::Language chosenOrDesktop();
 // that language ("en-NG" puts the day first), else as our translation's country does (Britain
 // for English, Portugal for Portuguese).
 QLocale locale(quiz::Language language);
-// A day and an hour as the language shown writes them; French keeps the windows' own form,
-// "17/12/2026 21:05".
+// The same text in the digits the menus and the counters use, Western ones, in every language:
+// an Egyptian or Gulf desktop's locale writes Arabic-Indic ones.
+QString westernDigits(QString text);
+// A number, a date in a QDate format, and a day and an hour, as the language writes them, in
+// Western digits; French keeps the windows' own forms, "1234" and "17/12/2026 21:05".
+QString number(qint64 n, quiz::Language language);
+QString date(QDate day, const QString &format, quiz::Language language);
 QString dateTime(qint64 msSinceEpoch);
 
 // A country's name on one line, as the language's table writes it ("République\rcentrafricaine"

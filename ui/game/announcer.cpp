@@ -114,7 +114,11 @@ void Announcer::answered(int country, quiz::Outcome outcome)
         result_ = tr("Bonne réponse.");
         break;
     case quiz::Outcome::Wrong:
-        result_ = (quiz::Quiz::plural(country) ? tr("Non : c'étaient %1.") : tr("Non : c'était %1.")).arg(countryText(country));
+        // A capital is one city, whatever the number of its country's name.
+        result_ = (quiz::Quiz::plural(country) && game_.questionKind() != quiz::QuestionKind::Capitals
+                       ? tr("Non : c'étaient %1.")
+                       : tr("Non : c'était %1."))
+                      .arg(countryText(country));
         break;
     case quiz::Outcome::Passed:
         result_.clear(); // the next question says enough

@@ -200,7 +200,7 @@ paper::Page PrintWindow::page() const
     if (p.sheet == paper::Sheet::Revision) {
         p.revision = revisionCountries();
         // The day as the page's language writes it: "17 décembre 2026", "17 de dezembro de 2026".
-        p.date = languages::locale(p.language).toString(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"));
+        p.date = languages::date(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"), p.language);
     }
     return p;
 }
@@ -253,7 +253,7 @@ void PrintWindow::refresh()
     }
     image.setDevicePixelRatio(ratio);
     preview->setPixmap(QPixmap::fromImage(image));
-    preview->setAccessibleDescription(tr("%1, %2 pays numérotés").arg(paper::title(p)).arg(l.entries.size()));
+    preview->setAccessibleDescription(tr("%1, %n pays numérotés", nullptr, int(l.entries.size())).arg(paper::title(p)));
 }
 
 void PrintWindow::say(std::function<QString()> text)

@@ -35,15 +35,15 @@ using boardgeometry::kMapSize;
 constexpr record::Level kLevels[] = {record::Level::NeverAsked, record::Level::ToReview, record::Level::InProgress,
                                      record::Level::Known};
 
-// A number as the language shown writes it; French as it always was, without grouping.
+// A number as the language shown writes it, in Western digits; French as it always was,
+// without grouping.
 QString number(qint64 n)
 {
-    const quiz::Language language = languages::current();
-    return language == quiz::Language::French ? QString::number(n) : languages::locale(language).toString(n);
+    return languages::number(n, languages::current());
 }
 
-// Qt writes a plural's %n in ASCII digits: the language's own instead. The text has no other
-// number, its arguments already filled.
+// Qt writes a plural's %n without the language's grouping: with it instead. The text has no
+// other number, its arguments already filled.
 QString counted(QString text, int n)
 {
     return text.replace(QString::number(n), number(n));
@@ -435,7 +435,8 @@ void ProgressWindow::showTexts()
         legend[i]->setText(progress::counted(tr("%1 : %n pays", nullptr, n).arg(record::levelName(level)), n));
     }
 
-    QStringList lines{tr("Parties jouées : %1, dont %2 terminées").arg(progress::number(figures_.played), progress::number(figures_.finished))};
+    QStringList lines{progress::counted(tr("Parties jouées : %1, dont %n terminées", nullptr, int(figures_.finished)), int(figures_.finished))
+                          .arg(progress::number(figures_.played))};
     for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
         const auto &score = figures_.bestScore[int(e)];
         const auto &time = figures_.bestTime[int(e)];

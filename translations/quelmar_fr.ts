@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="fr">
+<context>
+    <name>ClassWindow</name>
+    <message numerus="yes">
+        <source>%n élèves, lu en %1 ms</source>
+        <translation>
+            <numerusform>%n élève, lu en %1 ms</numerusform>
+            <numerusform>%n élèves, lu en %1 ms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Learning</name>
+    <message numerus="yes">
+        <source>Réviser (%n pays)</source>
+        <translation>
+            <numerusform>Réviser (%n pays)</numerusform>
+            <numerusform>Réviser (%n pays)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message numerus="yes">
+        <source>%1, %n pays numérotés</source>
+        <translation>
+            <numerusform>%1, %n pays numéroté</numerusform>
+            <numerusform>%1, %n pays numérotés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message numerus="yes">
+        <source>%1 : %n pays</source>
+        <translation>
+            <numerusform>%1 : %n pays</numerusform>
+            <numerusform>%1 : %n pays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Parties jouées : %1, dont %n terminées</source>
+        <translation>
+            <numerusform>Parties jouées : %1, dont %n terminée</numerusform>
+            <numerusform>Parties jouées : %1, dont %n terminées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegionMenu</name>
+    <message numerus="yes">
+        <source>%1 (%n pays)</source>
+        <translation>
+            <numerusform>%1 (%n pays)</numerusform>
+            <numerusform>%1 (%n pays)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::ScoreChart</name>
+    <message numerus="yes">
+        <source>Score des %n dernières parties</source>
+        <translation>
+            <numerusform>Score de la dernière partie</numerusform>
+            <numerusform>Score des %n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>les %n dernières parties</source>
+        <translation>
+            <numerusform>la dernière partie</numerusform>
+            <numerusform>les %n dernières parties</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
