@@ -322,7 +322,7 @@ QByteArray ClassWindow::csv() const
 void ClassWindow::exportClick()
 {
     secondarywindow::askWhereToSave(this,
-                                    {QStringLiteral("exportDialog"), tr("Exporter la classe"), tr("Tableur CSV (*.csv)"),
+                                    {QStringLiteral("exportDialog"), tr("Exporter la classe"), tr("Fichier CSV (*.csv)"),
                                      QStringLiteral("csv"), QStringLiteral("classe-quelmar.csv")},
                                     [this](const QString &path) { exportTo(path); });
 }

@@ -136,7 +136,7 @@ bool isFrench(const QString &s, Language language)
     if (!s.contains(letter))
         return false; // numbers and signs are the same in every language
     // What is written the same way in both.
-    static const QStringList sameInEnglish{QStringLiteral("A4"), QStringLiteral("Letter (US)"), QStringLiteral("Message"),
+    static const QStringList sameInEnglish{QStringLiteral("A4"), QStringLiteral("Message"),
                                            QStringLiteral("Questions"), QStringLiteral("Page")};
     return !(language == Language::English && sameInEnglish.contains(s)) && s != QLatin1String("A4");
 }

@@ -206,7 +206,7 @@
         <translation>تصدير الصف</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>
@@ -480,8 +480,8 @@
         <translation>ال&amp;صفحة:</translation>
     </message>
     <message>
-        <source>&amp;Carte :</source>
-        <translation>ال&amp;خريطة:</translation>
+        <source>&amp;Édition :</source>
+        <translation>الإصدا&amp;ر:</translation>
     </message>
     <message>
         <source>Ré&amp;gion :</source>
@@ -544,7 +544,7 @@
         <translation>الورق</translation>
     </message>
     <message>
-        <source>Letter (US)</source>
+        <source>Lettre US</source>
         <translation>Letter (أمريكي)</translation>
     </message>
     <message>
@@ -735,7 +735,7 @@
         <translation>تصدير تقدّمي</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>ملف CSV (*.csv)</translation>
     </message>
     <message>

@@ -206,7 +206,7 @@
         <translation>Export the class</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>CSV file (*.csv)</translation>
     </message>
     <message>
@@ -472,8 +472,8 @@
         <translation>&amp;Page:</translation>
     </message>
     <message>
-        <source>&amp;Carte :</source>
-        <translation>&amp;Map:</translation>
+        <source>&amp;Édition :</source>
+        <translation>&amp;Edition:</translation>
     </message>
     <message>
         <source>Ré&amp;gion :</source>
@@ -536,7 +536,7 @@
         <translation>Paper</translation>
     </message>
     <message>
-        <source>Letter (US)</source>
+        <source>Lettre US</source>
         <translation>US Letter</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@
         <translation>Export my progress</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>CSV file (*.csv)</translation>
     </message>
     <message>

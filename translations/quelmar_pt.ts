@@ -206,7 +206,7 @@
         <translation>Exportar a turma</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>Ficheiro CSV (*.csv)</translation>
     </message>
     <message>
@@ -472,8 +472,8 @@
         <translation>&amp;Página:</translation>
     </message>
     <message>
-        <source>&amp;Carte :</source>
-        <translation>&amp;Mapa:</translation>
+        <source>&amp;Édition :</source>
+        <translation>&amp;Edição:</translation>
     </message>
     <message>
         <source>Ré&amp;gion :</source>
@@ -536,7 +536,7 @@
         <translation>Papel</translation>
     </message>
     <message>
-        <source>Letter (US)</source>
+        <source>Lettre US</source>
         <translation>Carta (EUA)</translation>
     </message>
     <message>
@@ -719,7 +719,7 @@
         <translation>Exportar o meu progresso</translation>
     </message>
     <message>
-        <source>Tableur CSV (*.csv)</source>
+        <source>Fichier CSV (*.csv)</source>
         <translation>Ficheiro CSV (*.csv)</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@ void showInFront(QWidget *window, QWidget *owner);
 struct SaveDialog {
     QString objectName; // for tests and whoever looks for it
     QString title;
-    QString filter;     // "Tableur CSV (*.csv)"
+    QString filter;     // "Fichier CSV (*.csv)"
     QString suffix;     // added to a name typed without one
     QString suggested;  // the file's name offered
 };

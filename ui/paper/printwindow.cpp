@@ -135,7 +135,7 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
 void PrintWindow::retranslate()
 {
     setWindowTitle(tr("Imprimer"));
-    const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Carte :"), QT_TR_NOOP("Ré&gion :"),
+    const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Édition :"), QT_TR_NOOP("Ré&gion :"),
                                 QT_TR_NOOP("&Questions :"), QT_TR_NOOP("Pa&ys de la fiche :"),
                                 QT_TR_NOOP("Form&at du papier :")};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -157,7 +157,7 @@ void PrintWindow::retranslate()
     questions->setItemText(1, tr("Les capitales"));
     source->setAccessibleName(tr("Pays de la fiche"));
     paperSize->setAccessibleName(tr("Papier"));
-    paperSize->setItemText(1, tr("Letter (US)"));
+    paperSize->setItemText(1, tr("Lettre US"));
     preview->setAccessibleName(tr("Aperçu de la page"));
     status->setAccessibleName(tr("Message"));
     saveButton->setText(tr("Enregistrer en P&DF..."));

@@ -478,7 +478,7 @@ void ProgressWindow::showStatus()
 void ProgressWindow::exportClick()
 {
     secondarywindow::askWhereToSave(this,
-                                    {QStringLiteral("exportDialog"), tr("Exporter mes progrès"), tr("Tableur CSV (*.csv)"),
+                                    {QStringLiteral("exportDialog"), tr("Exporter mes progrès"), tr("Fichier CSV (*.csv)"),
                                      QStringLiteral("csv"), tr("progres-quelmar.csv", "the file's name the export suggests")},
                                     [this](const QString &path) { exportTo(path); });
 }
