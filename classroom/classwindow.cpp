@@ -179,7 +179,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
 void ClassWindow::retranslate()
 {
     setWindowTitle(tr("Ma classe"));
-    const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"), tr("D&u :"), tr("&Au :")};
+    const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"), tr("D&u :"), tr("&Au :")};
     for (std::size_t i = 0; i < fieldLabels_.size(); ++i) {
         fieldLabels_[i]->setText(fields[i]);
         languages::keepRoomForAccessLetter(fieldLabels_[i]);
@@ -253,7 +253,7 @@ void ClassWindow::refresh()
 void ClassWindow::show(const record::ClassView &view)
 {
     if (!view.error.isEmpty()) {
-        status->setText(tr("Le serveur de la classe ne répond pas : %1")
+        status->setText(tr("Le serveur de la classe ne répond pas : %1")
                             .arg(record::printable(view.error.section(QLatin1Char('\n'), 0, 0), 200)));
         return;
     }

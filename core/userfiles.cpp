@@ -234,25 +234,25 @@ bool saveChosenFile(const QString &path, const QByteArray &content, QString *mes
     const QString shown = isolated(path), folderShown = isolated(info.absolutePath());
     QString text;
     if (path.isEmpty())
-        text = QCoreApplication::translate("Files", "Aucun fichier choisi : rien n'a été écrit.");
+        text = QCoreApplication::translate("Files", "Aucun fichier choisi : rien n'a été écrit.");
     else if (info.isDir())
-        text = QCoreApplication::translate("Files", "%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(shown);
+        text = QCoreApplication::translate("Files", "%1 est un dossier : choisissez un nom de fichier. Rien n'a été écrit.").arg(shown);
     else if (info.exists() && !info.isFile())
-        text = QCoreApplication::translate("Files", "%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(shown);
+        text = QCoreApplication::translate("Files", "%1 n'est pas un fichier ordinaire (un tube ou un périphérique) : rien n'y a été écrit.").arg(shown);
     QString why;
     if (const QFileInfo folder(info.absolutePath()); text.isEmpty() && !folder.isDir())
-        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(shown, folderShown);
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 : le dossier %2 n'existe pas. Rien n'a été écrit.").arg(shown, folderShown);
     else if (text.isEmpty() && !folder.isWritable())
-        text = QCoreApplication::translate("Files", "Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(folderShown, shown);
+        text = QCoreApplication::translate("Files", "Le dossier %1 est en lecture seule : rien n'a été écrit dans %2.").arg(folderShown, shown);
     if (text.isEmpty()) {
         // A full disk is said as such, before anything is written.
         const QStorageInfo disk(info.absolutePath());
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < content.size() + 4096)
-            text = QCoreApplication::translate("Files", "Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
+            text = QCoreApplication::translate("Files", "Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n'a été écrit.")
                        .arg(shown, QString::number(disk.bytesAvailable() / 1024), QString::number((content.size() + 1023) / 1024));
     }
     if (text.isEmpty() && !writeRegularFile(path, content, &why))
-        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(shown, isolated(why));
+        text = QCoreApplication::translate("Files", "Impossible d'écrire %1 (%2) : rien n'a été écrit.").arg(shown, isolated(why));
     if (text.isEmpty())
         return true;
     qCWarning(lcQuelmar, "cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(why.isEmpty() ? text : why));

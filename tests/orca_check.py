@@ -183,7 +183,7 @@ for q in range(1, QUESTIONS + 1):
             errors += 1
             shown.add(country)
             name = [t for t, n in texts.items() if n == country][0]
-            check(re.search(r"Non : c'étai(en)?t %s\." % re.escape(name), said) is not None,
+            check(re.search(r"Non[ \u00a0]: c'étai(en)?t %s\." % re.escape(name), said) is not None,
                   "a wrong answer does not name the right country (%s): %r" % (name, said))
         last = q == QUESTIONS == len(order)
         if not last:
@@ -191,7 +191,7 @@ for q in range(1, QUESTIONS + 1):
     check(said.count("Où est") + said.count("Où sont") <= 1, "a question is said twice: %r" % said)
     if q == 3:
         said = act("key F2", "key", "F2", until=r"bonnes réponses")
-        check("Nombre d'erreurs : %d. Nombre de bonnes réponses : %d." % (errors, rights) in said
+        check("Nombre d'erreurs : %d. Nombre de bonnes réponses : %d." % (errors, rights) in said.replace("\u00a0", " ")
               and asked(said) == nxt, "the score key says %r" % said)
     if nxt is None:
         break

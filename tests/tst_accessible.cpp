@@ -315,7 +315,7 @@ void TestAccessible::gameSpoken()
         return shownSince();
     };
     auto score = [&] {
-        return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.").arg(g.state().nbr_erreurs).arg(g.state().nbr_reussites);
+        return QStringLiteral("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.").arg(g.state().nbr_erreurs).arg(g.state().nbr_reussites);
     };
 
     QString news = said(QStringLiteral("start"));
@@ -324,7 +324,7 @@ void TestAccessible::gameSpoken()
     QCOMPARE(news, QStringLiteral("Bonne réponse. ") + question());
     int c = w.asked();
     news = said(QStringLiteral("wrong"));
-    QCOMPARE(news, QStringLiteral("Non : c'était ") + text(c) + QStringLiteral(". ") + question());
+    QCOMPARE(news, QStringLiteral("Non : c'était ") + text(c) + QStringLiteral(". ") + question());
     news = said(QStringLiteral("pass"));
     QCOMPARE(news, question());
     auto scoreKey = [&] {
@@ -334,7 +334,7 @@ void TestAccessible::gameSpoken()
     };
     news = scoreKey();
     QCOMPARE(news, question() + QLatin1Char(' ') + score());
-    QCOMPARE(score(), QStringLiteral("Nombre d'erreurs : 1. Nombre de bonnes réponses : 1."));
+    QCOMPARE(score(), QStringLiteral("Nombre d'erreurs : 1. Nombre de bonnes réponses : 1."));
     // F2 is the window's, whichever control has the focus.
     QCOMPARE(f.Score1->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(f.Score1->shortcutContext(), Qt::WindowShortcut);
@@ -344,7 +344,7 @@ void TestAccessible::gameSpoken()
     said(QStringLiteral("pass*%1 right").arg(g.gameLength() - 1));
     // The end waits for the flood of every dot disabled to pass.
     QTRY_VERIFY2(shownSince().endsWith(QStringLiteral(
-                     " || Bonne réponse. Le jeu est terminé. Nombre d'erreurs : 0. Nombre de bonnes réponses : 1.")),
+                     " || Bonne réponse. Le jeu est terminé. Nombre d'erreurs : 0. Nombre de bonnes réponses : 1.")),
                  qPrintable(shownSince()));
     news = scoreKey();
     QCOMPARE(news, QStringLiteral("Le jeu est terminé. ") + score());
@@ -353,7 +353,7 @@ void TestAccessible::gameSpoken()
     w.press(f.re_commencer);
     c = w.asked();
     const QString shown = said(QStringLiteral("show"));
-    QCOMPARE(shown, QStringLiteral("Voici ") + text(c) + QStringLiteral(". Suivant : ") + text(w.asked()) + QLatin1Char('.'));
+    QCOMPARE(shown, QStringLiteral("Voici ") + text(c) + QStringLiteral(". Suivant : ") + text(w.asked()) + QLatin1Char('.'));
 }
 
 // Entries of the menus: a check mark says whether it is set either way, a choice among several

@@ -266,7 +266,7 @@ void TestClassWindow::byKeyboardAndScreenReader()
         QVERIFY2(!labels.isEmpty() && !labels[0].first->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
     }
     const auto kindLabel = QAccessible::queryAccessibleInterface(w->kindBox)->relations(QAccessible::Label);
-    QCOMPARE(kindLabel[0].first->text(QAccessible::Name).remove(QLatin1Char('&')), QStringLiteral("Questions :"));
+    QCOMPARE(kindLabel[0].first->text(QAccessible::Name).remove(QLatin1Char('&')), QStringLiteral("Questions :"));
 
     QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), w->kindBox);

@@ -277,7 +277,7 @@ private slots:
         QStringList missing;
         const QString translated = QCoreApplication::translate("Paper", header.toUtf8().constData());
         QVERIFY(translated != header);
-        for (const QString &wanted : {paper::title(page), translated, QCoreApplication::translate("Paper", "Nom :")})
+        for (const QString &wanted : {paper::title(page), translated, QCoreApplication::translate("Paper", "Nom :")})
             if (!read.contains(letters(wanted)))
                 missing << wanted;
         const paper::Layout l = paper::layout(page);
@@ -299,7 +299,7 @@ private slots:
                 missing << page.date;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | ")) + QStringLiteral("\nin: ") + text));
-        for (const char *word : {"Nom :", "Écrivez", "Carte :", "domaine public", "corrigé", "fiche de révision", "Afrique"})
+        for (const char *word : {"Nom :", "Écrivez", "Carte :", "domaine public", "corrigé", "fiche de révision", "Afrique"})
             QVERIFY2(!text.contains(QString::fromUtf8(word)), word);
     }
 

@@ -172,8 +172,8 @@ void TestProgress::progressWindowShowsTwoGames()
         QCOMPARE(row.level == record::Level::ToReview, missed.count(row.country) == 1);
         toReview += row.level == record::Level::ToReview;
     }
-    QCOMPARE(p->legend[1]->text(), QStringLiteral("à revoir : %1 pays").arg(toReview));
-    QVERIFY(p->figures->text().contains(QStringLiteral("Parties jouées : 2, dont 2 terminées")));
+    QCOMPARE(p->legend[1]->text(), QStringLiteral("à revoir : %1 pays").arg(toReview));
+    QVERIFY(p->figures->text().contains(QStringLiteral("Parties jouées : 2, dont 2 terminées")));
     // The dots are painted in their level's colour, at the screen's density.
     const QImage img = p->map->grab().toImage();
     for (const record::CountryProgress &row : p->map->rows()) {

@@ -398,11 +398,11 @@ void TestQuestions::recordKnowsTheKind()
             texts << l->text();
         return texts.join(QStringLiteral(" | "));
     };
-    QVERIFY2(legends().contains(QStringLiteral("jamais demandé : 53 pays")), qPrintable(legends()));
+    QVERIFY2(legends().contains(QStringLiteral("jamais demandé : 53 pays")), qPrintable(legends()));
     QCOMPARE(progress->games->topLevelItemCount(), 0);
     progress->questions->setCurrentIndex(int(QuestionKind::Capitals));
-    QVERIFY2(legends().contains(QStringLiteral("à revoir : 1 pays")), qPrintable(legends()));
-    QVERIFY2(legends().contains(QStringLiteral("en cours : 4 pays")), qPrintable(legends()));
+    QVERIFY2(legends().contains(QStringLiteral("à revoir : 1 pays")), qPrintable(legends()));
+    QVERIFY2(legends().contains(QStringLiteral("en cours : 4 pays")), qPrintable(legends()));
     QCOMPARE(progress->games->topLevelItemCount(), 1);
     progress->close();
 

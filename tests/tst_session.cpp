@@ -232,11 +232,11 @@ void TestSession::progressFollowsTheSession()
     ProgressWindow *p = learning->progressWindow();
     QVERIFY(p && p->isVisible());
     QCOMPARE(p->map->rows().size(), 53);
-    QCOMPARE(p->legend[0]->text(), QStringLiteral("jamais demandé : 53 pays"));
+    QCOMPARE(p->legend[0]->text(), QStringLiteral("jamais demandé : 53 pays"));
     s.session.start();
     s.session.pass();
     s.session.answer(s.asked());
-    QTRY_COMPARE(p->legend[0]->text(), QStringLiteral("jamais demandé : 51 pays"));
+    QTRY_COMPARE(p->legend[0]->text(), QStringLiteral("jamais demandé : 51 pays"));
     s.session.setEdition(quiz::Edition::Today);
     QTRY_COMPARE(p->map->rows().size(), 54);
     // The window goes with its owner, which lets go of it first.

@@ -191,7 +191,7 @@ void TestWording::capitalAnswerIsOneCity()
     const QString question = notice->text();
     w.clickDot(w.otherWhiteDot());
     QTRY_VERIFY(notice->text() != question);
-    QVERIFY2(notice->text().startsWith(QStringLiteral("Non : c'était Moroni.")), qPrintable(notice->text()));
+    QVERIFY2(notice->text().startsWith(QStringLiteral("Non : c'était Moroni.")), qPrintable(notice->text()));
 }
 
 // A dot's name and what its colour means are joined by the language's own comma.
@@ -227,10 +227,10 @@ void TestWording::frenchCounts_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("one country numbered") << "PrintWindow" << "%1, %n pays numérotés" << 1 << "%1, 1 pays numéroté";
     QTest::newRow("two countries numbered") << "PrintWindow" << "%1, %n pays numérotés" << 2 << "%1, 2 pays numérotés";
-    QTest::newRow("one finished") << "ProgressWindow" << "Parties jouées : %1, dont %n terminées" << 1
-                                  << "Parties jouées : %1, dont 1 terminée";
-    QTest::newRow("none finished") << "ProgressWindow" << "Parties jouées : %1, dont %n terminées" << 0
-                                   << "Parties jouées : %1, dont 0 terminée";
+    QTest::newRow("one finished") << "ProgressWindow" << "Parties jouées : %1, dont %n terminées" << 1
+                                  << "Parties jouées : %1, dont 1 terminée";
+    QTest::newRow("none finished") << "ProgressWindow" << "Parties jouées : %1, dont %n terminées" << 0
+                                   << "Parties jouées : %1, dont 0 terminée";
     QTest::newRow("the last game") << "progress::ScoreChart" << "les %n dernières parties" << 1 << "la dernière partie";
     QTest::newRow("the last games") << "progress::ScoreChart" << "les %n dernières parties" << 3 << "les 3 dernières parties";
     QTest::newRow("one pupil") << "ClassWindow" << "%n élèves, lu en %1 ms" << 1 << "1 élève, lu en %1 ms";

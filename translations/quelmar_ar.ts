@@ -51,11 +51,11 @@
         <translation>الجنوب الشرقي</translation>
     </message>
     <message>
-        <source> Drapeau : %1.</source>
+        <source> Drapeau&#xa0;: %1.</source>
         <translation> العلم: %1.</translation>
     </message>
     <message>
-        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs&#xa0;: %1. Nombre de bonnes réponses&#xa0;: %2.</source>
         <translation>عدد الأخطاء: %1. عدد الإجابات الصحيحة: %2.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>لا توجد لعبة جارية.</translation>
     </message>
     <message>
-        <source>Suivant : %1.</source>
+        <source>Suivant&#xa0;: %1.</source>
         <translation>التالي: %1.</translation>
     </message>
     <message>
@@ -71,11 +71,11 @@
         <translation>إجابة صحيحة.</translation>
     </message>
     <message>
-        <source>Non : c&apos;étaient %1.</source>
+        <source>Non&#xa0;: c&apos;étaient %1.</source>
         <translation>لا. الإجابة: %1.</translation>
     </message>
     <message>
-        <source>Non : c&apos;était %1.</source>
+        <source>Non&#xa0;: c&apos;était %1.</source>
         <translation>لا. الإجابة: %1.</translation>
     </message>
     <message>
@@ -114,27 +114,27 @@
         <translation>&amp;بين تاريخين فقط</translation>
     </message>
     <message>
-        <source>&amp;Classe :</source>
+        <source>&amp;Classe&#xa0;:</source>
         <translation>ال&amp;صف:</translation>
     </message>
     <message>
-        <source>É&amp;dition :</source>
+        <source>É&amp;dition&#xa0;:</source>
         <translation>الإصدا&amp;ر:</translation>
     </message>
     <message>
-        <source>&amp;Région :</source>
+        <source>&amp;Région&#xa0;:</source>
         <translation>ال&amp;منطقة:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>الأ&amp;سئلة:</translation>
     </message>
     <message>
-        <source>D&amp;u :</source>
+        <source>D&amp;u&#xa0;:</source>
         <translation>م&amp;ن:</translation>
     </message>
     <message>
-        <source>&amp;Au :</source>
+        <source>&amp;Au&#xa0;:</source>
         <translation>إ&amp;لى:</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>جارٍ قراءة إجابات الصف...</translation>
     </message>
     <message>
-        <source>Le serveur de la classe ne répond pas : %1</source>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
         <translation>خادم الصف لا يستجيب: %1</translation>
     </message>
     <message>
@@ -248,11 +248,11 @@
         <translation>استكشاف الخريطة</translation>
     </message>
     <message>
-        <source>Capitale : %1</source>
+        <source>Capitale&#xa0;: %1</source>
         <translation>العاصمة: %1</translation>
     </message>
     <message>
-        <source> (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)</source>
+        <source> (le gouvernement)&#xa0;; Le Cap (le parlement) et Bloemfontein (la justice)</source>
         <translation> (الحكومة)؛ كيب تاون (البرلمان) وبلومفونتين (القضاء)</translation>
     </message>
     <message>
@@ -260,42 +260,42 @@
         <translation>العلم</translation>
     </message>
     <message>
-        <source>Région : %1</source>
+        <source>Région&#xa0;: %1</source>
         <translation>المنطقة: %1</translation>
     </message>
     <message>
-        <source>drapeau : %1</source>
+        <source>drapeau&#xa0;: %1</source>
         <translation>العلم: %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
-        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <source>Aucun fichier choisi&#xa0;: rien n&apos;a été écrit.</source>
         <translation>لم يُختر أي ملف: لم يُكتب شيء.</translation>
     </message>
     <message>
-        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <source>%1 est un dossier&#xa0;: choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
         <translation>%1 مجلد: اختر اسم ملف. لم يُكتب شيء.</translation>
     </message>
     <message>
-        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique)&#xa0;: rien n&apos;y a été écrit.</source>
         <translation>%1 ليس ملفًا عاديًا (أنبوب أو جهاز): لم يُكتب فيه شيء.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1&#xa0;: le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
         <translation>تعذّرت كتابة %1: المجلد %2 غير موجود. لم يُكتب شيء.</translation>
     </message>
     <message>
-        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <source>Le dossier %1 est en lecture seule&#xa0;: rien n&apos;a été écrit dans %2.</source>
         <translation>المجلد %1 للقراءة فقط: لم يُكتب شيء في %2.</translation>
     </message>
     <message>
-        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>لا توجد مساحة كافية على القرص لكتابة %1 (%2 ك.ب متاحة، %3 ك.ب مطلوبة): لم يُكتب شيء.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1 (%2)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>تعذّرت كتابة %1 (%2): لم يُكتب شيء.</translation>
     </message>
 </context>
@@ -398,15 +398,15 @@
         <translation>أفريقيا</translation>
     </message>
     <message>
-        <source>Nom :</source>
+        <source>Nom&#xa0;:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
-        <source>Date :</source>
+        <source>Date&#xa0;:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>التاريخ: %1</translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
         <translation>لا توجد بلدان للمراجعة.</translation>
     </message>
     <message>
-        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>الخريطة: %1. الخريطة الأساسية: %2 (%3)، ملك عام. Quelmar.</translation>
     </message>
 </context>
@@ -448,7 +448,7 @@
 <context>
     <name>PrintWindow</name>
     <message>
-        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque)&#xa0;: enregistrez la page en PDF.</source>
         <translation>الطباعة غير متاحة هنا (وحدة الطباعة مفقودة): احفظ الصفحة بصيغة PDF.</translation>
     </message>
     <message>
@@ -476,27 +476,27 @@
         <translation>طباعة</translation>
     </message>
     <message>
-        <source>&amp;Page :</source>
+        <source>&amp;Page&#xa0;:</source>
         <translation>ال&amp;صفحة:</translation>
     </message>
     <message>
-        <source>&amp;Édition :</source>
+        <source>&amp;Édition&#xa0;:</source>
         <translation>الإصدا&amp;ر:</translation>
     </message>
     <message>
-        <source>Ré&amp;gion :</source>
+        <source>Ré&amp;gion&#xa0;:</source>
         <translation>ال&amp;منطقة:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>الأ&amp;سئلة:</translation>
     </message>
     <message>
-        <source>Pa&amp;ys de la fiche :</source>
+        <source>Pa&amp;ys de la fiche&#xa0;:</source>
         <translation>بلدان ال&amp;ورقة:</translation>
     </message>
     <message>
-        <source>Form&amp;at du papier :</source>
+        <source>Form&amp;at du papier&#xa0;:</source>
         <translation>م&amp;قاس الورق:</translation>
     </message>
     <message>
@@ -581,7 +581,7 @@
         <translation>للمراجعة اليوم (%1)</translation>
     </message>
     <message>
-        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <source>Aucun pays pour la fiche&#xa0;: jouez une partie, ou choisissez les pays à revoir.</source>
         <translation>لا توجد بلدان للورقة: العب لعبة، أو اختر البلدان التي تجب مراجعتها.</translation>
     </message>
     <message>
@@ -644,7 +644,7 @@
         <translation>تقدّمي</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>الأ&amp;سئلة:</translation>
     </message>
     <message>
@@ -680,7 +680,7 @@
         <translation>إ&amp;غلاق</translation>
     </message>
     <message numerus="yes">
-        <source>%1 : %n pays</source>
+        <source>%1&#xa0;: %n pays</source>
         <translation>
             <numerusform>%1: %n بلد</numerusform>
             <numerusform>%1: بلد واحد</numerusform>
@@ -691,7 +691,7 @@
         </translation>
     </message>
     <message>
-        <source>%1 :
+        <source>%1&#xa0;:
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
     أفضل نتيجة %2، أفضل وقت دون أي خطأ %3</translation>
@@ -715,15 +715,15 @@
         <translation>لم تكتمل</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
         <translation>لا يُحفظ تقدّمك: الملف %1 مستخدم بالفعل في نسخة أخرى مفتوحة من Quelmar.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier de progrès ne peut pas servir.</source>
         <translation>لا يُحفظ تقدّمك: لا يمكن استخدام ملف التقدّم.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 ne peut pas servir.</source>
         <translation>لا يُحفظ تقدّمك: لا يمكن استخدام الملف %1.</translation>
     </message>
     <message>
@@ -748,7 +748,7 @@
         <translation>مسح تقدّمي</translation>
     </message>
     <message>
-        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <source>Effacer toutes les parties et les réponses enregistrées&#xa0;? Elles seront perdues.</source>
         <translation>أتريد مسح كل الألعاب والإجابات المسجّلة؟ ستُفقد نهائيًا.</translation>
     </message>
     <message>
@@ -760,7 +760,7 @@
         <translation>إلغاء</translation>
     </message>
     <message numerus="yes">
-        <source>Parties jouées : %1, dont %n terminées</source>
+        <source>Parties jouées&#xa0;: %1, dont %n terminées</source>
         <translation>
             <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
             <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
@@ -1009,7 +1009,7 @@
         <translation>خريطة تقدّمك</translation>
     </message>
     <message>
-        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <source>%1&#xa0;: %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
         <translation>%1: مكتسبة %2، قيد التعلم %3، للمراجعة %4، لم يُسأل عنها قط %5</translation>
     </message>
 </context>
@@ -1031,7 +1031,7 @@
         <translation>لا توجد ألعاب</translation>
     </message>
     <message>
-        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <source>bonnes réponses, de la plus ancienne à la dernière&#xa0;: %1</source>
         <translation>الإجابات الصحيحة، من أقدم لعبة إلى آخرها: %1</translation>
     </message>
     <message>

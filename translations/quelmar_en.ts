@@ -51,11 +51,11 @@
         <translation>south-east</translation>
     </message>
     <message>
-        <source> Drapeau : %1.</source>
+        <source> Drapeau&#xa0;: %1.</source>
         <translation> Flag: %1.</translation>
     </message>
     <message>
-        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs&#xa0;: %1. Nombre de bonnes réponses&#xa0;: %2.</source>
         <translation>Errors: %1. Right answers: %2.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>No game in progress.</translation>
     </message>
     <message>
-        <source>Suivant : %1.</source>
+        <source>Suivant&#xa0;: %1.</source>
         <translation>Next: %1.</translation>
     </message>
     <message>
@@ -71,11 +71,11 @@
         <translation>Right answer.</translation>
     </message>
     <message>
-        <source>Non : c&apos;étaient %1.</source>
+        <source>Non&#xa0;: c&apos;étaient %1.</source>
         <translation>No. The answer: %1.</translation>
     </message>
     <message>
-        <source>Non : c&apos;était %1.</source>
+        <source>Non&#xa0;: c&apos;était %1.</source>
         <translation>No. The answer: %1.</translation>
     </message>
     <message>
@@ -114,27 +114,27 @@
         <translation>Only &amp;between two dates</translation>
     </message>
     <message>
-        <source>&amp;Classe :</source>
+        <source>&amp;Classe&#xa0;:</source>
         <translation>C&amp;lass:</translation>
     </message>
     <message>
-        <source>É&amp;dition :</source>
+        <source>É&amp;dition&#xa0;:</source>
         <translation>E&amp;dition:</translation>
     </message>
     <message>
-        <source>&amp;Région :</source>
+        <source>&amp;Région&#xa0;:</source>
         <translation>&amp;Region:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>&amp;Questions:</translation>
     </message>
     <message>
-        <source>D&amp;u :</source>
+        <source>D&amp;u&#xa0;:</source>
         <translation>Fro&amp;m:</translation>
     </message>
     <message>
-        <source>&amp;Au :</source>
+        <source>&amp;Au&#xa0;:</source>
         <translation>&amp;To:</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Reading the class&apos;s answers...</translation>
     </message>
     <message>
-        <source>Le serveur de la classe ne répond pas : %1</source>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
         <translation>The class server is not answering: %1</translation>
     </message>
     <message>
@@ -244,11 +244,11 @@
         <translation>Explore the map</translation>
     </message>
     <message>
-        <source>Capitale : %1</source>
+        <source>Capitale&#xa0;: %1</source>
         <translation>Capital: %1</translation>
     </message>
     <message>
-        <source> (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)</source>
+        <source> (le gouvernement)&#xa0;; Le Cap (le parlement) et Bloemfontein (la justice)</source>
         <translation> (government); Cape Town (parliament) and Bloemfontein (judiciary)</translation>
     </message>
     <message>
@@ -256,42 +256,42 @@
         <translation>Flag</translation>
     </message>
     <message>
-        <source>Région : %1</source>
+        <source>Région&#xa0;: %1</source>
         <translation>Region: %1</translation>
     </message>
     <message>
-        <source>drapeau : %1</source>
+        <source>drapeau&#xa0;: %1</source>
         <translation>flag: %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
-        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <source>Aucun fichier choisi&#xa0;: rien n&apos;a été écrit.</source>
         <translation>No file chosen: nothing was written.</translation>
     </message>
     <message>
-        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <source>%1 est un dossier&#xa0;: choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
         <translation>%1 is a folder: choose a file name. Nothing was written.</translation>
     </message>
     <message>
-        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique)&#xa0;: rien n&apos;y a été écrit.</source>
         <translation>%1 is not an ordinary file (a pipe or a device): nothing was written to it.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1&#xa0;: le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
         <translation>Cannot write %1: the folder %2 does not exist. Nothing was written.</translation>
     </message>
     <message>
-        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <source>Le dossier %1 est en lecture seule&#xa0;: rien n&apos;a été écrit dans %2.</source>
         <translation>The folder %1 is read-only: nothing was written to %2.</translation>
     </message>
     <message>
-        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>Not enough space on the disk for %1 (%2 KB free, %3 KB needed): nothing was written.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1 (%2)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>Cannot write %1 (%2): nothing was written.</translation>
     </message>
 </context>
@@ -390,15 +390,15 @@
         <translation>Africa</translation>
     </message>
     <message>
-        <source>Nom :</source>
+        <source>Nom&#xa0;:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <source>Date :</source>
+        <source>Date&#xa0;:</source>
         <translation>Date:</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Date: %1</translation>
     </message>
     <message>
@@ -406,7 +406,7 @@
         <translation>No countries to review.</translation>
     </message>
     <message>
-        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>Map: %1. Base map: %2 (%3), public domain. Quelmar.</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@
 <context>
     <name>PrintWindow</name>
     <message>
-        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque)&#xa0;: enregistrez la page en PDF.</source>
         <translation>Printing is not available here (the printing module is missing): save the page as a PDF.</translation>
     </message>
     <message>
@@ -468,27 +468,27 @@
         <translation>Print</translation>
     </message>
     <message>
-        <source>&amp;Page :</source>
+        <source>&amp;Page&#xa0;:</source>
         <translation>&amp;Page:</translation>
     </message>
     <message>
-        <source>&amp;Édition :</source>
+        <source>&amp;Édition&#xa0;:</source>
         <translation>&amp;Edition:</translation>
     </message>
     <message>
-        <source>Ré&amp;gion :</source>
+        <source>Ré&amp;gion&#xa0;:</source>
         <translation>Re&amp;gion:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>&amp;Questions:</translation>
     </message>
     <message>
-        <source>Pa&amp;ys de la fiche :</source>
+        <source>Pa&amp;ys de la fiche&#xa0;:</source>
         <translation>Countries on the &amp;sheet:</translation>
     </message>
     <message>
-        <source>Form&amp;at du papier :</source>
+        <source>Form&amp;at du papier&#xa0;:</source>
         <translation>Paper si&amp;ze:</translation>
     </message>
     <message>
@@ -573,7 +573,7 @@
         <translation>To review today (%1)</translation>
     </message>
     <message>
-        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <source>Aucun pays pour la fiche&#xa0;: jouez une partie, ou choisissez les pays à revoir.</source>
         <translation>No countries for the sheet: play a game or choose the countries to review.</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@
         <translation>My progress</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>&amp;Questions:</translation>
     </message>
     <message>
@@ -668,14 +668,14 @@
         <translation>&amp;Close</translation>
     </message>
     <message numerus="yes">
-        <source>%1 : %n pays</source>
+        <source>%1&#xa0;: %n pays</source>
         <translation>
             <numerusform>%1: %n country</numerusform>
             <numerusform>%1: %n countries</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 :
+        <source>%1&#xa0;:
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
     best score %2, best time without a mistake %3</translation>
@@ -699,15 +699,15 @@
         <translation>not finished</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
         <translation>Your progress is not being saved: the file %1 is already in use by another open copy of Quelmar.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier de progrès ne peut pas servir.</source>
         <translation>Your progress is not being saved: the progress file cannot be used.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 ne peut pas servir.</source>
         <translation>Your progress is not being saved: the file %1 cannot be used.</translation>
     </message>
     <message>
@@ -732,7 +732,7 @@
         <translation>Clear my progress</translation>
     </message>
     <message>
-        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <source>Effacer toutes les parties et les réponses enregistrées&#xa0;? Elles seront perdues.</source>
         <translation>Clear every recorded game and answer? They will be lost.</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@
         <translation>Cancel</translation>
     </message>
     <message numerus="yes">
-        <source>Parties jouées : %1, dont %n terminées</source>
+        <source>Parties jouées&#xa0;: %1, dont %n terminées</source>
         <translation>
             <numerusform>Games played: %1, %n of them finished</numerusform>
             <numerusform>Games played: %1, %n of them finished</numerusform>
@@ -985,7 +985,7 @@
         <translation>Map of your progress</translation>
     </message>
     <message>
-        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <source>%1&#xa0;: %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
         <translation>%1: %2 learnt, %3 in progress, %4 to review, %5 never asked</translation>
     </message>
 </context>
@@ -1003,7 +1003,7 @@
         <translation>no game</translation>
     </message>
     <message>
-        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <source>bonnes réponses, de la plus ancienne à la dernière&#xa0;: %1</source>
         <translation>right answers, from the oldest game to the latest: %1</translation>
     </message>
     <message>

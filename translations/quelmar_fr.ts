@@ -34,17 +34,17 @@
 <context>
     <name>ProgressWindow</name>
     <message numerus="yes">
-        <source>%1 : %n pays</source>
+        <source>%1&#xa0;: %n pays</source>
         <translation>
-            <numerusform>%1 : %n pays</numerusform>
-            <numerusform>%1 : %n pays</numerusform>
+            <numerusform>%1&#xa0;: %n pays</numerusform>
+            <numerusform>%1&#xa0;: %n pays</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Parties jouées : %1, dont %n terminées</source>
+        <source>Parties jouées&#xa0;: %1, dont %n terminées</source>
         <translation>
-            <numerusform>Parties jouées : %1, dont %n terminée</numerusform>
-            <numerusform>Parties jouées : %1, dont %n terminées</numerusform>
+            <numerusform>Parties jouées&#xa0;: %1, dont %n terminée</numerusform>
+            <numerusform>Parties jouées&#xa0;: %1, dont %n terminées</numerusform>
         </translation>
     </message>
 </context>

@@ -51,11 +51,11 @@
         <translation>sudeste</translation>
     </message>
     <message>
-        <source> Drapeau : %1.</source>
+        <source> Drapeau&#xa0;: %1.</source>
         <translation> Bandeira: %1.</translation>
     </message>
     <message>
-        <source>Nombre d&apos;erreurs : %1. Nombre de bonnes réponses : %2.</source>
+        <source>Nombre d&apos;erreurs&#xa0;: %1. Nombre de bonnes réponses&#xa0;: %2.</source>
         <translation>Erros: %1. Respostas certas: %2.</translation>
     </message>
     <message>
@@ -63,7 +63,7 @@
         <translation>Nenhum jogo em curso.</translation>
     </message>
     <message>
-        <source>Suivant : %1.</source>
+        <source>Suivant&#xa0;: %1.</source>
         <translation>Seguinte: %1.</translation>
     </message>
     <message>
@@ -71,11 +71,11 @@
         <translation>Resposta certa.</translation>
     </message>
     <message>
-        <source>Non : c&apos;étaient %1.</source>
+        <source>Non&#xa0;: c&apos;étaient %1.</source>
         <translation>Não. A resposta: %1.</translation>
     </message>
     <message>
-        <source>Non : c&apos;était %1.</source>
+        <source>Non&#xa0;: c&apos;était %1.</source>
         <translation>Não. A resposta: %1.</translation>
     </message>
     <message>
@@ -114,27 +114,27 @@
         <translation>Apenas &amp;entre duas datas</translation>
     </message>
     <message>
-        <source>&amp;Classe :</source>
+        <source>&amp;Classe&#xa0;:</source>
         <translation>&amp;Turma:</translation>
     </message>
     <message>
-        <source>É&amp;dition :</source>
+        <source>É&amp;dition&#xa0;:</source>
         <translation>Ed&amp;ição:</translation>
     </message>
     <message>
-        <source>&amp;Région :</source>
+        <source>&amp;Région&#xa0;:</source>
         <translation>&amp;Região:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>&amp;Perguntas:</translation>
     </message>
     <message>
-        <source>D&amp;u :</source>
+        <source>D&amp;u&#xa0;:</source>
         <translation>&amp;De:</translation>
     </message>
     <message>
-        <source>&amp;Au :</source>
+        <source>&amp;Au&#xa0;:</source>
         <translation>&amp;Até:</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>A ler as respostas da turma...</translation>
     </message>
     <message>
-        <source>Le serveur de la classe ne répond pas : %1</source>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
         <translation>O servidor da turma não responde: %1</translation>
     </message>
     <message>
@@ -244,11 +244,11 @@
         <translation>Explorar o mapa</translation>
     </message>
     <message>
-        <source>Capitale : %1</source>
+        <source>Capitale&#xa0;: %1</source>
         <translation>Capital: %1</translation>
     </message>
     <message>
-        <source> (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)</source>
+        <source> (le gouvernement)&#xa0;; Le Cap (le parlement) et Bloemfontein (la justice)</source>
         <translation> (governo); Cidade do Cabo (parlamento) e Bloemfontein (justiça)</translation>
     </message>
     <message>
@@ -256,42 +256,42 @@
         <translation>Bandeira</translation>
     </message>
     <message>
-        <source>Région : %1</source>
+        <source>Région&#xa0;: %1</source>
         <translation>Região: %1</translation>
     </message>
     <message>
-        <source>drapeau : %1</source>
+        <source>drapeau&#xa0;: %1</source>
         <translation>bandeira: %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
-        <source>Aucun fichier choisi : rien n&apos;a été écrit.</source>
+        <source>Aucun fichier choisi&#xa0;: rien n&apos;a été écrit.</source>
         <translation>Nenhum ficheiro escolhido: nada foi escrito.</translation>
     </message>
     <message>
-        <source>%1 est un dossier : choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
+        <source>%1 est un dossier&#xa0;: choisissez un nom de fichier. Rien n&apos;a été écrit.</source>
         <translation>%1 é uma pasta: escolha um nome de ficheiro. Nada foi escrito.</translation>
     </message>
     <message>
-        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique) : rien n&apos;y a été écrit.</source>
+        <source>%1 n&apos;est pas un fichier ordinaire (un tube ou un périphérique)&#xa0;: rien n&apos;y a été écrit.</source>
         <translation>%1 não é um ficheiro comum (um canal ou um dispositivo): nada foi escrito nele.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1&#xa0;: le dossier %2 n&apos;existe pas. Rien n&apos;a été écrit.</source>
         <translation>Não é possível escrever %1: a pasta %2 não existe. Nada foi escrito.</translation>
     </message>
     <message>
-        <source>Le dossier %1 est en lecture seule : rien n&apos;a été écrit dans %2.</source>
+        <source>Le dossier %1 est en lecture seule&#xa0;: rien n&apos;a été écrit dans %2.</source>
         <translation>A pasta %1 é só de leitura: nada foi escrito em %2.</translation>
     </message>
     <message>
-        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires) : rien n&apos;a été écrit.</source>
+        <source>Pas assez de place sur le disque pour %1 (%2 Ko libres, %3 Ko nécessaires)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>Não há espaço suficiente no disco para %1 (%2 KB livres, %3 KB necessários): nada foi escrito.</translation>
     </message>
     <message>
-        <source>Impossible d&apos;écrire %1 (%2) : rien n&apos;a été écrit.</source>
+        <source>Impossible d&apos;écrire %1 (%2)&#xa0;: rien n&apos;a été écrit.</source>
         <translation>Não é possível escrever %1 (%2): nada foi escrito.</translation>
     </message>
 </context>
@@ -390,15 +390,15 @@
         <translation>África</translation>
     </message>
     <message>
-        <source>Nom :</source>
+        <source>Nom&#xa0;:</source>
         <translation>Nome:</translation>
     </message>
     <message>
-        <source>Date :</source>
+        <source>Date&#xa0;:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Date : %1</source>
+        <source>Date&#xa0;: %1</source>
         <translation>Data: %1</translation>
     </message>
     <message>
@@ -406,7 +406,7 @@
         <translation>Nenhum país a rever.</translation>
     </message>
     <message>
-        <source>Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar.</source>
+        <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>Mapa: %1. Mapa de base: %2 (%3), domínio público. Quelmar.</translation>
     </message>
 </context>
@@ -440,7 +440,7 @@
 <context>
     <name>PrintWindow</name>
     <message>
-        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque) : enregistrez la page en PDF.</source>
+        <source>L&apos;impression n&apos;est pas disponible ici (le module d&apos;impression manque)&#xa0;: enregistrez la page en PDF.</source>
         <translation>A impressão não está disponível aqui (falta o módulo de impressão): guarde a página em PDF.</translation>
     </message>
     <message>
@@ -468,27 +468,27 @@
         <translation>Imprimir</translation>
     </message>
     <message>
-        <source>&amp;Page :</source>
+        <source>&amp;Page&#xa0;:</source>
         <translation>&amp;Página:</translation>
     </message>
     <message>
-        <source>&amp;Édition :</source>
+        <source>&amp;Édition&#xa0;:</source>
         <translation>&amp;Edição:</translation>
     </message>
     <message>
-        <source>Ré&amp;gion :</source>
+        <source>Ré&amp;gion&#xa0;:</source>
         <translation>Re&amp;gião:</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>Pe&amp;rguntas:</translation>
     </message>
     <message>
-        <source>Pa&amp;ys de la fiche :</source>
+        <source>Pa&amp;ys de la fiche&#xa0;:</source>
         <translation>Países da &amp;ficha:</translation>
     </message>
     <message>
-        <source>Form&amp;at du papier :</source>
+        <source>Form&amp;at du papier&#xa0;:</source>
         <translation>&amp;Tamanho do papel:</translation>
     </message>
     <message>
@@ -573,7 +573,7 @@
         <translation>A rever hoje (%1)</translation>
     </message>
     <message>
-        <source>Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir.</source>
+        <source>Aucun pays pour la fiche&#xa0;: jouez une partie, ou choisissez les pays à revoir.</source>
         <translation>Nenhum país para a ficha: faça um jogo ou escolha os países a rever.</translation>
     </message>
     <message>
@@ -632,7 +632,7 @@
         <translation>O meu progresso</translation>
     </message>
     <message>
-        <source>&amp;Questions :</source>
+        <source>&amp;Questions&#xa0;:</source>
         <translation>&amp;Perguntas:</translation>
     </message>
     <message>
@@ -668,14 +668,14 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message numerus="yes">
-        <source>%1 : %n pays</source>
+        <source>%1&#xa0;: %n pays</source>
         <translation>
             <numerusform>%1: %n país</numerusform>
             <numerusform>%1: %n países</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 :
+        <source>%1&#xa0;:
     meilleur score %2, meilleur temps sans faute %3</source>
         <translation>%1:
     melhor pontuação %2, melhor tempo sem erros %3</translation>
@@ -699,15 +699,15 @@
         <translation>incompleto</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 sert déjà à un autre Quelmar ouvert.</source>
         <translation>O seu progresso não está a ser guardado: o ficheiro %1 já está a ser usado por outra cópia do Quelmar aberta.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier de progrès ne peut pas servir.</source>
         <translation>O seu progresso não está a ser guardado: o ficheiro de progresso não pode ser usado.</translation>
     </message>
     <message>
-        <source>Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.</source>
+        <source>Vos progrès ne sont pas enregistrés&#xa0;: le fichier %1 ne peut pas servir.</source>
         <translation>O seu progresso não está a ser guardado: o ficheiro %1 não pode ser usado.</translation>
     </message>
     <message>
@@ -732,7 +732,7 @@
         <translation>Apagar o meu progresso</translation>
     </message>
     <message>
-        <source>Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues.</source>
+        <source>Effacer toutes les parties et les réponses enregistrées&#xa0;? Elles seront perdues.</source>
         <translation>Apagar todos os jogos e respostas registados? Serão perdidos.</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <source>Parties jouées : %1, dont %n terminées</source>
+        <source>Parties jouées&#xa0;: %1, dont %n terminées</source>
         <translation>
             <numerusform>Jogos: %1, dos quais %n terminado</numerusform>
             <numerusform>Jogos: %1, dos quais %n terminados</numerusform>
@@ -985,7 +985,7 @@
         <translation>Mapa do seu progresso</translation>
     </message>
     <message>
-        <source>%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
+        <source>%1&#xa0;: %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés</source>
         <translation>%1: %2 aprendidos, %3 em curso, %4 a rever, %5 nunca perguntados</translation>
     </message>
 </context>
@@ -1003,7 +1003,7 @@
         <translation>nenhum jogo</translation>
     </message>
     <message>
-        <source>bonnes réponses, de la plus ancienne à la dernière : %1</source>
+        <source>bonnes réponses, de la plus ancienne à la dernière&#xa0;: %1</source>
         <translation>respostas certas, do jogo mais antigo ao mais recente: %1</translation>
     </message>
     <message>

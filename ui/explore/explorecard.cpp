@@ -53,9 +53,9 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     const quiz::Language language = languages::current();
     const QString title = languages::countryName(country, edition, language);
     name->setText(title);
-    QString seat = tr("Capitale : %1").arg(QString::fromUtf8(quiz::capitalName(country, edition, language)));
+    QString seat = tr("Capitale : %1").arg(QString::fromUtf8(quiz::capitalName(country, edition, language)));
     if (country == 9)
-        seat += tr(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
+        seat += tr(" (le gouvernement) ; Le Cap (le parlement) et Bloemfontein (la justice)");
     capital->setText(seat);
     // The flag only where its drawing is installed; the card says so otherwise.
     if (flagdrawings::available()) {
@@ -66,7 +66,7 @@ void ExploreCard::showCountry(int country, quiz::Edition edition)
     } else {
         flag->hide();
     }
-    region->setText(tr("Région : %1").arg(choicenames::region(quiz::regionOf(country))));
+    region->setText(tr("Région : %1").arg(choicenames::region(quiz::regionOf(country))));
     setWindowTitle(title);
     adjustSize();
     if (!isVisible()) {
@@ -82,7 +82,7 @@ QString ExploreCard::text() const
 {
     QStringList parts{name->text(), capital->text(), region->text()};
     if (!flag->isHidden())
-        parts.insert(2, tr("drapeau : %1").arg(flag->accessibleDescription()));
+        parts.insert(2, tr("drapeau : %1").arg(flag->accessibleDescription()));
     return parts.join(QStringLiteral(". "));
 }
 

@@ -49,7 +49,7 @@ QString Announcer::spokenQuestion(int country) const
 {
     QString line = QString::fromUtf8(game_.questionLine(country));
     if (game_.questionKind() == quiz::QuestionKind::Flags)
-        line += tr(" Drapeau : %1.").arg(QString::fromUtf8(quiz::flagDescription(country, game_.language())));
+        line += tr(" Drapeau : %1.").arg(QString::fromUtf8(quiz::flagDescription(country, game_.language())));
     return line;
 }
 
@@ -73,7 +73,7 @@ QString Announcer::over() const
 
 QString Announcer::counters() const
 {
-    return tr("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
+    return tr("Nombre d'erreurs : %1. Nombre de bonnes réponses : %2.")
         .arg(game_.state().nbr_erreurs)
         .arg(game_.state().nbr_reussites);
 }
@@ -87,7 +87,7 @@ QString Announcer::score() const
     case quiz::Phase::Asking:
         return spokenQuestion(s.ordre.at(std::size_t(s.rang))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Showing:
-        return tr("Suivant : %1.").arg(countryText(s.ordre.at(std::size_t(s.rang)))) + QLatin1Char(' ') + counters();
+        return tr("Suivant : %1.").arg(countryText(s.ordre.at(std::size_t(s.rang)))) + QLatin1Char(' ') + counters();
     case quiz::Phase::Finished:
         break;
     }
@@ -116,8 +116,8 @@ void Announcer::answered(int country, quiz::Outcome outcome)
     case quiz::Outcome::Wrong:
         // A capital is one city, whatever the number of its country's name.
         result_ = (quiz::Quiz::plural(country) && game_.questionKind() != quiz::QuestionKind::Capitals
-                       ? tr("Non : c'étaient %1.")
-                       : tr("Non : c'était %1."))
+                       ? tr("Non : c'étaient %1.")
+                       : tr("Non : c'était %1."))
                       .arg(countryText(country));
         break;
     case quiz::Outcome::Passed:
@@ -171,7 +171,7 @@ void Announcer::flush()
         parts << result_;
     if (question_) {
         if (game_.phase() == quiz::Phase::Showing)
-            parts << tr("Suivant : %1.").arg(countryText(question_));
+            parts << tr("Suivant : %1.").arg(countryText(question_));
         else if (game_.phase() == quiz::Phase::Asking)
             parts << spokenQuestion(question_);
     }

@@ -370,7 +370,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     drawText(p, QRectF(c.left(), c.top(), c.width(), kTitleHeight), lead | Qt::AlignTop, title(page), 16, true);
     const qreal nameY = c.top() + kTitleHeight;
     const QRectF nameRow(c.left(), nameY, c.width(), kNameHeight - 6);
-    const QString nameText = text(QT_TRANSLATE_NOOP("Paper", "Nom :"));
+    const QString nameText = text(QT_TRANSLATE_NOOP("Paper", "Nom :"));
     drawText(p, nameRow, lead | Qt::AlignBottom, nameText, 10);
     // The lines to write on start past their word, however long it is in the language.
     const qreal nameGap = std::max<qreal>(36, textSize(nameText, 10, false).width() + 4);
@@ -378,9 +378,9 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
     p.drawLine(QPointF(x(c.left() + nameGap), base), QPointF(x(c.left() + c.width() * 0.58), base));
     const qreal dateX = c.left() + c.width() * 0.62;
-    const QString dateText = text(QT_TRANSLATE_NOOP("Paper", "Date :"));
+    const QString dateText = text(QT_TRANSLATE_NOOP("Paper", "Date :"));
     drawText(p, flip(QRectF(dateX, nameY, c.width() * 0.38, kNameHeight - 6)), lead | Qt::AlignBottom,
-             page.date.isEmpty() ? dateText : text(QT_TRANSLATE_NOOP("Paper", "Date : %1")).arg(page.date), 10);
+             page.date.isEmpty() ? dateText : text(QT_TRANSLATE_NOOP("Paper", "Date : %1")).arg(page.date), 10);
     if (page.date.isEmpty()) {
         const qreal dateGap = std::max<qreal>(38, textSize(dateText, 10, false).width() + 4);
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.6));
@@ -439,7 +439,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
     }
 
     // The map's Latin name and address stay whole, their brackets around them, in a text set from the right.
-    const QString credit = text(QT_TRANSLATE_NOOP("Paper", "Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar."))
+    const QString credit = text(QT_TRANSLATE_NOOP("Paper", "Carte : %1. Fond de carte : %2 (%3), domaine public. Quelmar."))
                                .arg(choicenames::edition(page.edition), toolkit::isolated(QString::fromUtf8(settings::kMapCredit), rtl),
                                     toolkit::isolated(QString::fromUtf8(settings::kMapCreditAddress), rtl));
     drawText(p, QRectF(c.left(), c.bottom() - kCreditHeight + 4, c.width(), kCreditHeight - 4),

@@ -63,7 +63,7 @@ const Module &module()
 
 QString unavailable()
 {
-    return QCoreApplication::translate("PrintWindow", "L'impression n'est pas disponible ici (le module d'impression manque) : "
+    return QCoreApplication::translate("PrintWindow", "L'impression n'est pas disponible ici (le module d'impression manque) : "
                                                       "enregistrez la page en PDF.");
 }
 

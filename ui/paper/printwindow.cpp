@@ -135,9 +135,9 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
 void PrintWindow::retranslate()
 {
     setWindowTitle(tr("Imprimer"));
-    const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Édition :"), QT_TR_NOOP("Ré&gion :"),
-                                QT_TR_NOOP("&Questions :"), QT_TR_NOOP("Pa&ys de la fiche :"),
-                                QT_TR_NOOP("Form&at du papier :")};
+    const char *const rows[] = {QT_TR_NOOP("&Page :"), QT_TR_NOOP("&Édition :"), QT_TR_NOOP("Ré&gion :"),
+                                QT_TR_NOOP("&Questions :"), QT_TR_NOOP("Pa&ys de la fiche :"),
+                                QT_TR_NOOP("Form&at du papier :")};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         labels_[i]->setText(tr(rows[i]));
         languages::keepRoomForAccessLetter(labels_[i]);
@@ -232,7 +232,7 @@ void PrintWindow::refresh()
     saveButton->setEnabled(!empty);
     printButton->setEnabled(!empty);
     // The last save's or print's message stays until there is something else to say.
-    const auto nothing = [] { return tr("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir."); };
+    const auto nothing = [] { return tr("Aucun pays pour la fiche : jouez une partie, ou choisissez les pays à revoir."); };
     if (empty)
         say(nothing);
     else if (status->text() == nothing())

@@ -129,7 +129,7 @@ void ProgressMap::show(quiz::Edition edition, const QList<record::CountryProgres
     rows_ = rows;
     const std::array<int, 4> counts = this->counts();
     setAccessibleName(tr("Carte de vos progrès"));
-    setAccessibleDescription(tr("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
+    setAccessibleDescription(tr("%1 : %2 acquis, %3 en cours, %4 à revoir, %5 jamais demandés")
                                  .arg(choicenames::edition(edition), number(counts[int(record::Level::Known)]),
                                       number(counts[int(record::Level::InProgress)]),
                                       number(counts[int(record::Level::ToReview)]),
@@ -178,7 +178,7 @@ void ScoreChart::show(const QList<int> &percents)
         values.append(percent(v));
     setAccessibleName(counted(tr("Score des %n dernières parties", nullptr, 30), 30));
     setAccessibleDescription(values.isEmpty() ? tr("aucune partie")
-                                              : tr("bonnes réponses, de la plus ancienne à la dernière : %1")
+                                              : tr("bonnes réponses, de la plus ancienne à la dernière : %1")
                                                     .arg(values.join(tr(", ", "between two scores"))));
     update();
 }
@@ -360,7 +360,7 @@ void ProgressWindow::retranslate()
 {
     setWindowTitle(tr("Mes progrès"));
     title_->setText(tr("Mes progrès"));
-    questionsLabel_->setText(tr("&Questions :"));
+    questionsLabel_->setText(tr("&Questions :"));
     languages::keepRoomForAccessLetter(questionsLabel_);
     for (quiz::QuestionKind kind : quiz::kQuestionKinds)
         questions->setItemText(int(kind), choicenames::questionKind(kind));
@@ -432,16 +432,16 @@ void ProgressWindow::showTexts()
     for (int i = 0; i < 4; ++i) {
         const record::Level level = progress::kLevels[i];
         const int n = counts[std::size_t(level)];
-        legend[i]->setText(progress::counted(tr("%1 : %n pays", nullptr, n).arg(record::levelName(level)), n));
+        legend[i]->setText(progress::counted(tr("%1 : %n pays", nullptr, n).arg(record::levelName(level)), n));
     }
 
-    QStringList lines{progress::counted(tr("Parties jouées : %1, dont %n terminées", nullptr, int(figures_.finished)), int(figures_.finished))
+    QStringList lines{progress::counted(tr("Parties jouées : %1, dont %n terminées", nullptr, int(figures_.finished)), int(figures_.finished))
                           .arg(progress::number(figures_.played))};
     for (quiz::Edition e : {quiz::Edition::Africa1993, quiz::Edition::Today}) {
         const auto &score = figures_.bestScore[int(e)];
         const auto &time = figures_.bestTime[int(e)];
         const QString length = progress::number(quiz::editionCountries(e).size());
-        lines.append(tr("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
+        lines.append(tr("%1 :\n    meilleur score %2, meilleur temps sans faute %3")
                          .arg(choicenames::edition(e),
                               score ? tr("%1 sur %2").arg(progress::number(*score), length) : tr("aucun", "no best score yet"),
                               time ? progress::duration(*time) : tr("aucun", "no best time yet")));
@@ -465,10 +465,10 @@ void ProgressWindow::showStatus()
     switch (said_) {
     case Said::Record:
         status->setText(r.recording() ? QString()
-                        : r.inUse()   ? tr("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
+                        : r.inUse()   ? tr("Vos progrès ne sont pas enregistrés : le fichier %1 sert déjà à un autre Quelmar ouvert.")
                                           .arg(toolkit::isolated(r.path()))
-                        : r.path().isEmpty() ? tr("Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.")
-                                             : tr("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.").arg(toolkit::isolated(r.path())));
+                        : r.path().isEmpty() ? tr("Vos progrès ne sont pas enregistrés : le fichier de progrès ne peut pas servir.")
+                                             : tr("Vos progrès ne sont pas enregistrés : le fichier %1 ne peut pas servir.").arg(toolkit::isolated(r.path())));
         break;
     case Said::Exported: status->setText(tr("Exporté dans %1").arg(toolkit::isolated(exported_))); break;
     case Said::Failed: status->setText(failure_); break;
@@ -498,7 +498,7 @@ void ProgressWindow::exportTo(const QString &path)
 void ProgressWindow::clearClick()
 {
     auto *ask = new QMessageBox(QMessageBox::Question, tr("Effacer mes progrès"),
-                                tr("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
+                                tr("Effacer toutes les parties et les réponses enregistrées ? Elles seront perdues."),
                                 QMessageBox::NoButton, this);
     ask->setObjectName(QStringLiteral("confirmClear"));
     ask->setAttribute(Qt::WA_DeleteOnClose);
