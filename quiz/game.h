@@ -36,6 +36,25 @@ constexpr std::optional<QuestionKind> questionKindFromKey(std::string_view key)
     return std::nullopt;
 }
 
+// How the player answers: on the country's dot (the design's, the default), by writing the name
+// of what the map shows, or by choosing it among four names.
+enum class AnswerWay { Click = 0, Write = 1, Choose = 2 };
+constexpr std::array<AnswerWay, 3> kAnswerWays{AnswerWay::Click, AnswerWay::Write, AnswerWay::Choose};
+
+// A way's name in files that outlive a run ("click", "write", "choose"), and back.
+constexpr std::string_view answerWayKey(AnswerWay way)
+{
+    constexpr std::array<std::string_view, kAnswerWays.size()> keys{"click", "write", "choose"};
+    return keys[std::size_t(way)];
+}
+constexpr std::optional<AnswerWay> answerWayFromKey(std::string_view key)
+{
+    for (AnswerWay way : kAnswerWays)
+        if (answerWayKey(way) == key)
+            return way;
+    return std::nullopt;
+}
+
 // How a question ended: found, answered on another dot, passed, or shown by "Voir".
 enum class Outcome { Right = 0, Wrong = 1, Passed = 2, Shown = 3 };
 

@@ -393,6 +393,21 @@ void Quiz::spMouseUp(int k)
 
     if (colours_[std::size_t(k)] != kWhite)
         return; // that country is already settled in this game
+    answerWrong();
+}
+
+void Quiz::answer(bool right)
+{
+    if (phase_ != Phase::Asking)
+        return;
+    if (right)
+        spMouseUp(asked());
+    else
+        answerWrong();
+}
+
+void Quiz::answerWrong()
+{
     tell(Outcome::Wrong);
     if (!lastPosition()) {
         si_faux();

@@ -73,6 +73,9 @@ public:
     void re_commencerClick();
     void spMouseUp(int country);
     void boutonPasseClick();
+    // An answer given otherwise than on a dot (written, or chosen among names): right or not,
+    // it ends the question as a click on the right dot or on another one does.
+    void answer(bool right);
     void boutonVoirClick();
 
     // Starts a game over the given countries of the board, as the start button does over all.
@@ -121,6 +124,7 @@ private:
     void drawOrder();
     void setColour(int country, Rgb colour);
     void finishGame();
+    void answerWrong();
     void endGame();
     void countGame(bool afterPass);
     void tellLine(int country);     // 0: the game is over
