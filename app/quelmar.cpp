@@ -30,6 +30,8 @@ Quelmar::Quelmar(TForm1::Pictures pictures)
         kind = quiz::QuestionKind::Countries; // the flags are gone: the countries, as by default
     if (kind != quiz::QuestionKind::Countries)
         session_->setQuestionKind(kind);
+    if (const quiz::AnswerWay way = choices::answerWay(); way != quiz::AnswerWay::Click)
+        session_->setAnswerWay(way);
     about_ = std::make_unique<TForm2>(window_.get()); // belongs to the main window: compositors keep it over it
     if (pictures == TForm1::Pictures::Now)
         window_->showPictures();

@@ -16,6 +16,8 @@ const QString kEdition = QStringLiteral("edition");
 const QString kKeyboard = QStringLiteral("keyboard");
 const QString kRegion = QStringLiteral("region");
 const QString kQuestions = QStringLiteral("questions");
+const QString kAnswer = QStringLiteral("answer");
+const QString kSuggest = QStringLiteral("suggest");
 const QString kLanguage = QStringLiteral("language");
 const QString kDesktop = QStringLiteral("desktop");
 
@@ -73,6 +75,40 @@ void setQuestionKind(quiz::QuestionKind kind)
 {
     const std::string_view key = quiz::questionKindKey(kind);
     file().setValue(kQuestions, QString::fromLatin1(key));
+}
+
+quiz::AnswerWay answerWay()
+{
+    const std::optional<QString> value = file().value(kAnswer);
+    if (!value)
+        return quiz::AnswerWay::Click;
+    const QByteArray key = value->toUtf8();
+    if (const auto way = quiz::answerWayFromKey(std::string_view(key.constData(), std::size_t(key.size()))))
+        return *way;
+    file().warnIgnored(kAnswer, "answer", "it names none");
+    return quiz::AnswerWay::Click;
+}
+
+void setAnswerWay(quiz::AnswerWay way)
+{
+    const std::string_view key = quiz::answerWayKey(way);
+    file().setValue(kAnswer, QString::fromLatin1(key));
+}
+
+bool suggestNames()
+{
+    const std::optional<QString> value = file().value(kSuggest);
+    if (!value || *value == QLatin1String("false"))
+        return false;
+    if (*value == QLatin1String("true"))
+        return true;
+    file().warnIgnored(kSuggest, "suggest names", "neither true nor false");
+    return false;
+}
+
+void setSuggestNames(bool on)
+{
+    file().setValue(kSuggest, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool keyboardAnswers()

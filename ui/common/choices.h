@@ -22,6 +22,14 @@ void setRegion(quiz::Region region);
 quiz::QuestionKind questionKind();
 void setQuestionKind(quiz::QuestionKind kind);
 
+// How the questions are answered: on the map unless chosen.
+quiz::AnswerWay answerWay();
+void setAnswerWay(quiz::AnswerWay way);
+
+// "Proposer les noms" while writing: off unless chosen.
+bool suggestNames();
+void setSuggestNames(bool on);
+
 // "Répondre au clavier": off unless chosen.
 bool keyboardAnswers();
 void setKeyboardAnswers(bool on);

@@ -46,6 +46,11 @@ void GameSession::answer(int country)
     play([this, country] { quiz_.spMouseUp(country); });
 }
 
+void GameSession::answerNamed(bool right)
+{
+    play([this, right] { quiz_.answer(right); });
+}
+
 void GameSession::pass()
 {
     play([this] { quiz_.boutonPasseClick(); });
@@ -111,6 +116,26 @@ void GameSession::chooseQuestionKind(quiz::QuestionKind kind)
         return; // nothing changes, nothing is written
     setQuestionKind(kind);
     choices::setQuestionKind(kind); // a file that cannot be written loses only the remembering
+}
+
+// A game is played one way from start to end: another way puts the board back to its first look.
+void GameSession::setAnswerWay(quiz::AnswerWay way)
+{
+    if (way == answerWay_)
+        return; // nothing changes
+    play([this, way] {
+        answerWay_ = way;
+        quiz_.useQuestionKind(quiz_.questionKind()); // the first look, the kind as it is
+        told_.push_back([this, way] { emit answerWayChosen(way); });
+    });
+}
+
+void GameSession::chooseAnswerWay(quiz::AnswerWay way)
+{
+    if (way == answerWay_)
+        return; // nothing changes, nothing is written
+    setAnswerWay(way);
+    choices::setAnswerWay(way); // a file that cannot be written loses only the remembering
 }
 
 // Not a move of the game: its phase, order and counts stay, and nothing is saved.

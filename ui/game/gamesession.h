@@ -7,12 +7,14 @@
 // What the player and the menus do; each does nothing where the game has no move for it:
 //   start()               the start button: a game over the region chosen (all of Africa by default)
 //   answer(country)       a click on a country's dot
+//   answerNamed(right)    an answer written or chosen among names, right or not
 //   pass(), show()        "Je passe", "Voir"
 //   practise()            the countries the last finished game did not see answered right
 //   review(countries)     a game over these countries, as a review
-//   chooseEdition(e), chooseRegion(r), chooseQuestionKind(k)
+//   chooseEdition(e), chooseRegion(r), chooseQuestionKind(k), chooseAnswerWay(w)
 //                         the board back to its first look, and the choice saved in the settings;
-//                         setEdition(e) and setQuestionKind(k) do the same for this run only
+//                         setEdition(e), setQuestionKind(k) and setAnswerWay(w) do the same
+//                         for this run only
 //   setLanguage(l)        the board told again what it shows in language l; the game stays as it is
 //
 // What happens, told once the move is over and the board shows it; connect any number:
@@ -21,12 +23,12 @@
 //   answered(country, outcome, thinkMs)     thinkMs: since the question was put
 //   gameEnded()                             the game's last country is handled
 //   phaseChanged(phase)                     only when it changes
-//   editionChosen(edition), regionChosen(region), questionKindChosen(kind)
+//   editionChosen(edition), regionChosen(region), questionKindChosen(kind), answerWayChosen(way)
 //   languageChanged(language)               once the board speaks it
 //   moved(phase)                            after every action above, whether or not it changed anything
 //
 // Read: quiz() (the rules' phase, state and lists, read-only), edition(), region(), phase(),
-// questionKind(), language().
+// questionKind(), answerWay(), language().
 #pragma once
 
 #include "game.h"
@@ -51,10 +53,12 @@ public:
     quiz::Region region() const { return quiz_.region(); }
     quiz::Phase phase() const { return quiz_.phase(); }
     quiz::QuestionKind questionKind() const { return quiz_.questionKind(); }
+    quiz::AnswerWay answerWay() const { return answerWay_; }
     quiz::Language language() const { return quiz_.language(); }
 
     void start();
     void answer(int country);
+    void answerNamed(bool right);
     void pass();
     void show();
     void practise();
@@ -65,6 +69,8 @@ public:
     void chooseRegion(quiz::Region region);
     void chooseQuestionKind(quiz::QuestionKind kind);
     void setQuestionKind(quiz::QuestionKind kind);
+    void chooseAnswerWay(quiz::AnswerWay way);
+    void setAnswerWay(quiz::AnswerWay way);
     void setLanguage(quiz::Language language);
 
     // Where each new order's seed comes from; the clock unless a test replays a game.
@@ -79,6 +85,7 @@ signals:
     void editionChosen(quiz::Edition edition);
     void regionChosen(quiz::Region region);
     void questionKindChosen(quiz::QuestionKind kind);
+    void answerWayChosen(quiz::AnswerWay way);
     void languageChanged(quiz::Language language);
     void moved(quiz::Phase phase);
 
@@ -103,4 +110,5 @@ private:
     std::vector<std::function<void()>> told_; // what the move told, in order
     QElapsedTimer sinceQuestion_;
     quiz::Phase phase_ = quiz::Phase::NotStarted; // as last told
+    quiz::AnswerWay answerWay_ = quiz::AnswerWay::Click;
 };
