@@ -5,12 +5,19 @@
 #include "countryasker.h"
 #include "flagasker.h"
 
+#include <QCoreApplication>
+
 Asker::~Asker() = default;
 void Asker::nameShown(int, bool) {}
 void Asker::questionPut(int) {}
 void Asker::reset() {}
 void Asker::leave() {}
 void Asker::retranslate() {}
+
+QString Asker::namingQuestion() const
+{
+    return QCoreApplication::translate("Asker", "Quel est ce pays ?");
+}
 
 std::unique_ptr<Asker> makeAsker(quiz::QuestionKind kind, const BoardParts &parts)
 {

@@ -9,6 +9,8 @@
 #include "game.h"
 #include "names.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,10 @@ public:
     virtual void leave();
     // The language shown changed.
     virtual void retranslate();
+    // When the player names what the map shows: the question line that asks for it, and
+    // whether the map marks the country asked (a flag shows instead).
+    virtual QString namingQuestion() const;
+    virtual bool marksCountry() const { return true; }
 
 protected:
     explicit Asker(BoardParts parts) : parts_(std::move(parts)) {}

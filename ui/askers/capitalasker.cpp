@@ -5,6 +5,7 @@
 #include "capitalmarks.h"
 #include "capitals.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,4 +97,9 @@ void CapitalAsker::keepApart(quiz::Edition e)
         if (best)
             label->move(*best);
     }
+}
+
+QString CapitalAsker::namingQuestion() const
+{
+    return QCoreApplication::translate("Asker", "Quelle est la capitale de ce pays ?");
 }

@@ -16,6 +16,7 @@ public:
     void showNames(quiz::Edition edition, quiz::Language language) override;
     void nameShown(int country, bool shown) override;
     void leave() override;
+    QString namingQuestion() const override;
 
 private:
     void keepApart(quiz::Edition edition);

@@ -4,6 +4,8 @@
 #include "TLabel.h"
 #include "flagpicture.h"
 
+#include <QCoreApplication>
+
 void FlagAsker::questionPut(int country)
 {
     showFlag(country);
@@ -36,4 +38,9 @@ void FlagAsker::showFlag(int country)
     flag_->showFlag(country);
     // A screen reader hears the flag with the question.
     parts().question->setAccessibleDescription(flag_->accessibleDescription());
+}
+
+QString FlagAsker::namingQuestion() const
+{
+    return QCoreApplication::translate("Asker", "Quel est le pays de ce drapeau ?");
 }

@@ -13,6 +13,8 @@ public:
     void questionPut(int country) override;
     void reset() override;
     void leave() override;
+    QString namingQuestion() const override;
+    bool marksCountry() const override { return false; }
     void retranslate() override;
 
 private:

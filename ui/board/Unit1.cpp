@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "announcer.h"
+#include "answerer.h"
 #include "asker.h"
 #include "boardgeometry.h"
 #include "capitalmarks.h"
@@ -148,6 +149,8 @@ void TForm1::spMouseUp(int country)
         explorer_->showCountry(country, edition(), dot(country));
         return;
     }
+    if (answerer_ && !answerer_->dotsAnswer())
+        return; // the name is asked, not the place
     session_->answer(country);
 }
 
@@ -334,12 +337,29 @@ void TForm1::play(const Parts &parts)
     });
     connect(session_, &GameSession::questionKindChosen, this, &TForm1::showQuestionKind);
     connect(session_, &GameSession::languageChanged, this, &TForm1::showNames);
-    connect(session_, &GameSession::questionPut, this, [this](int n) { asker_->questionPut(n); });
-    connect(session_, &GameSession::regionChosen, this, [this] { asker_->reset(); });
+    connect(session_, &GameSession::questionPut, this, [this](int n) {
+        asker_->questionPut(n);
+        answerer_->questionPut(n);
+    });
+    connect(session_, &GameSession::moved, this, [this](quiz::Phase phase) {
+        answerer_->moved(phase);
+        followAnswerer();
+    });
+    connect(session_, &GameSession::regionChosen, this, [this] {
+        asker_->reset();
+        answerer_->reset();
+    });
+    connect(session_, &GameSession::answerWayChosen, this, &TForm1::showAnswerWay);
+    connect(PopupMenu1, &PopupMenu::suggestNamesChosen, this, [this](bool on) {
+        for (auto &a : answerers_)
+            if (a)
+                a->setSuggesting(on);
+    });
     // A game started from the menu (practice, review) ends exploring, as "Commencer" does.
     connect(session_, &GameSession::gameStarted, this, [this] { Explorer1->setChecked(false); });
 
     showEditionControls();
+    showAnswerWay();
     FormCreate();
 }
 
@@ -349,6 +369,33 @@ Asker *TForm1::askerFor(quiz::QuestionKind kind)
     if (!asker)
         asker = makeAsker(kind, {this, question, Label4, [this](int n) { return nameLabel(n); }});
     return asker.get();
+}
+
+Answerer *TForm1::answererFor(quiz::AnswerWay way)
+{
+    std::unique_ptr<Answerer> &answerer = answerers_[std::size_t(way)];
+    if (!answerer) {
+        answerer = makeAnswerer(way, {this, Image1, question, [this](int n) { return dot(n); }, session_,
+                                      announcer, [this] { return asker_; }});
+        answerer->setSuggesting(PopupMenu1->suggestingNames());
+    }
+    return answerer.get();
+}
+
+// The answerer of the way chosen takes the board, with the room it needs under the map.
+void TForm1::showAnswerWay()
+{
+    Answerer *next = answererFor(session_->answerWay());
+    if (next != answerer_) {
+        if (answerer_)
+            answerer_->leave();
+        answerer_ = next;
+        answerer_->take();
+    }
+    answerer_->reset();
+    followAnswerer();
+    setFixedSize(boardgeometry::kWindowSize + QSize(0, answerer_->bandHeight()));
+    keepOnScreen();
 }
 
 // The window's own texts, in the language shown; the rules tell theirs (the question, the
@@ -456,6 +503,8 @@ void TForm1::changeEvent(QEvent *event)
         session_->setLanguage(languages::current()); // the names and the dots' names follow
         if (asker_)
             asker_->retranslate();
+        if (answerer_)
+            answerer_->retranslate();
         for (int n = 1; n <= quiz::kMaxCountry; ++n)
             nameDot(n);
     }
@@ -499,6 +548,7 @@ void TForm1::showQuestionKind()
         asker_ = next;
     }
     asker_->reset();
+    answerer_->reset();
     showNames();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Announcer;
+class Answerer;
 class Asker;
 class CapitalMarks;
 class Classroom;
@@ -105,6 +106,8 @@ public:
     // "Explorer la carte": while it is on, a dot shows its country's card and answers nothing.
     QAction *Explorer1 = nullptr;
     bool exploring() const;
+    // How the question put is answered: null before play().
+    Answerer *answerer() const { return answerer_; }
     ExploreCard *card() const;
     // The first frame is out, and with it the opening of the record that start-up put off.
     bool drawn() const { return drawn_; }
@@ -161,6 +164,8 @@ private:
     void followDot(int n);
     void showEditionControls();
     void showQuestionKind(); // the asker of the kind asked takes the board
+    void showAnswerWay();    // the answerer of the way chosen takes it too
+    void followAnswerer();   // what the board shows of the question, as the answerer needs
     void showNames();        // ... and names the countries its way, in the game's language
     void setExploring(bool on);
     void showMap();
@@ -168,6 +173,7 @@ private:
     void followGame(); // the keyboard's answers follow the game's phase
     void nameDot(int n); // what a screen reader hears of a dot
     Asker *askerFor(quiz::QuestionKind kind);
+    Answerer *answererFor(quiz::AnswerWay way);
 
     QMetaObject::Connection screenWatch_;
     qreal picturesRatio_ = 0; // the ratio the pictures were drawn for; 0 before the first
@@ -181,10 +187,14 @@ private:
     // One asker a kind of question, each made when its kind is first asked; one holds the board.
     std::array<std::unique_ptr<Asker>, quiz::kQuestionKinds.size()> askers_;
     Asker *asker_ = nullptr;
+    // Likewise one answerer a way of answering.
+    std::array<std::unique_ptr<Answerer>, quiz::kAnswerWays.size()> answerers_;
+    Answerer *answerer_ = nullptr;
     std::unique_ptr<Explorer> explorer_;
     bool built_ = false;   // every control exists
     bool renamed_ = false; // the names left the captions and places they were made with
     bool passWasEnabled_ = false, showWasEnabled_ = false;
+    bool questionShown_ = false, countryShown_ = false; // as the rules last told
     GameSession *session_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 // answers, and what a screen reader hears of each dot.
 #include "Unit1.h"
 
+#include "answerer.h"
+
 #include "TButton.h"
 #include "TLabel.h"
 #include "TShape.h"
@@ -96,7 +98,18 @@ void TForm1::setQuestionLine(std::string_view utf8)
 void TForm1::setQuestionShown(bool shown)
 {
     question->setVisible(shown);
-    Label1->setVisible(shown);
+    questionShown_ = shown;
+    followAnswerer();
+}
+
+// Where the name is asked, the dots answer nothing and nothing beside "Voir" names the country
+// asked; the rules' own wishes come back with the click.
+void TForm1::followAnswerer()
+{
+    const bool naming = answerer_ && !answerer_->dotsAnswer();
+    Label1->setVisible(questionShown_ && !naming);
+    Shape1->setVisible(!naming);
+    pays_a_voir->setVisible(countryShown_ && !(naming && session_ && session_->phase() == quiz::Phase::Asking));
 }
 
 void TForm1::setCountryText(std::string_view utf8)
@@ -106,7 +119,8 @@ void TForm1::setCountryText(std::string_view utf8)
 
 void TForm1::setCountryShown(bool shown)
 {
-    pays_a_voir->setVisible(shown);
+    countryShown_ = shown;
+    followAnswerer();
 }
 
 void TForm1::setErrorCount(std::int32_t errors)

@@ -63,6 +63,13 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     addMenu(Questions1);
     connect(Questions1, &QuestionMenu::chosen, &session, &GameSession::chooseQuestionKind);
     connect(&session, &GameSession::questionKindChosen, this, &PopupMenu::showChoices);
+    connect(Questions1, &QuestionMenu::wayChosen, &session, &GameSession::chooseAnswerWay);
+    connect(&session, &GameSession::answerWayChosen, this, &PopupMenu::showChoices);
+    Questions1->suggestEntry()->setChecked(choices::suggestNames());
+    connect(Questions1->suggestEntry(), &QAction::toggled, this, [this](bool on) {
+        choices::setSuggestNames(on); // a file that cannot be written loses only the remembering
+        emit suggestNamesChosen(on);
+    });
     Langue1 = new LanguageMenu(this);
     addMenu(Langue1);
     Langue1->showChoice(choices::language());
@@ -121,4 +128,10 @@ void PopupMenu::showChoices()
     editions->showChoice(session_.edition());
     Region1->showChoice(session_.edition(), session_.region());
     Questions1->showChoice(session_.questionKind());
+    Questions1->showWay(session_.answerWay());
+}
+
+bool PopupMenu::suggestingNames() const
+{
+    return Questions1->suggestEntry()->isChecked();
 }

@@ -32,14 +32,18 @@ public:
     QAction *Clavier1 = nullptr;  // "Répondre au clavier": arrows and Enter answer; remembered
     EditionMenu *editions = nullptr;
     RegionMenu *Region1 = nullptr;
-    QuestionMenu *Questions1 = nullptr; // what the questions ask: countries, capitals or flags
+    QuestionMenu *Questions1 = nullptr; // what the questions ask (countries, capitals, flags) and how they are answered
     LanguageMenu *Langue1 = nullptr;    // the desktop's language or one chosen; remembered
     QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
     QAction *Imprimer1 = nullptr; // the print window (PrintDesk), for the game's edition and region; the program connects it
     QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it
 
+    // "Proposer les noms" to the writer: off unless chosen; remembered.
+    bool suggestingNames() const;
+
 signals:
     void keyboardAnswersChosen(bool on);
+    void suggestNamesChosen(bool on);
 
 protected:
     void changeEvent(QEvent *event) override;

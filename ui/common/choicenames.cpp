@@ -44,4 +44,12 @@ QString questionKind(quiz::QuestionKind kind)
     return QCoreApplication::translate("QuestionMenu", kKindNames[std::size_t(kind)]);
 }
 
+QString answerWay(quiz::AnswerWay way)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("QuestionMenu", "En cliquant sur la carte"),
+                                        QT_TRANSLATE_NOOP("QuestionMenu", "En écrivant le nom"),
+                                        QT_TRANSLATE_NOOP("QuestionMenu", "Parmi quatre noms")};
+    return QCoreApplication::translate("QuestionMenu", names[std::size_t(way)]);
+}
+
 } // namespace choicenames

@@ -47,6 +47,8 @@ QString Announcer::place(QPoint p, const QRect &extent)
 // The question as a screen reader says it: a flag's question with the flag described.
 QString Announcer::spokenQuestion(int country) const
 {
+    if (questionWords_)
+        return questionWords_(country);
     QString line = QString::fromUtf8(game_.questionLine(country));
     if (game_.questionKind() == quiz::QuestionKind::Flags)
         line += tr(" Drapeau : %1.").arg(QString::fromUtf8(quiz::flagDescription(country, game_.language())));
@@ -107,6 +109,12 @@ void Announcer::questionPut(int country)
     later();
 }
 
+void Announcer::noteAnswer(const QString &before, const QString &after)
+{
+    before_ = before;
+    after_ = after;
+}
+
 void Announcer::answered(int country, quiz::Outcome outcome)
 {
     switch (outcome) {
@@ -122,11 +130,21 @@ void Announcer::answered(int country, quiz::Outcome outcome)
         break;
     case quiz::Outcome::Passed:
         result_.clear(); // the next question says enough
+        before_.clear();
+        after_.clear();
         break;
     case quiz::Outcome::Shown:
         result_ = tr("Voici %1.").arg(countryText(country));
         break;
     }
+    if (!result_.isEmpty()) {
+        if (!before_.isEmpty())
+            result_.prepend(before_ + QLatin1Char(' '));
+        if (!after_.isEmpty())
+            result_ += QLatin1Char(' ') + after_;
+    }
+    before_.clear();
+    after_.clear();
     later();
 }
 

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class GameSession;
 class QTimer;
 class QWidget;
@@ -33,6 +35,13 @@ public:
 
     // What the score key says now: the question (or the end of the game) and both counters.
     QString score() const;
+
+    // Who words the question when the map's names must not be said (a country marked on the map
+    // to be named): it gets the country asked. None: the rules' question line.
+    void setQuestionWords(std::function<QString(int)> words) { questionWords_ = std::move(words); }
+    // What the player wrote or chose, and what else the board shows of the answer (the right
+    // spelling), said with the result of the answer that follows.
+    void noteAnswer(const QString &before, const QString &after = {});
 
 public slots:
     void gameStarted();
@@ -57,6 +66,8 @@ private:
 
     const quiz::Quiz &game_;
     TNotice *notice_;
+    std::function<QString(int)> questionWords_;
+    QString before_, after_; // around the next result
     QString result_;   // the last answer's result, until said
     int question_ = 0; // the country just put, until said
     bool ended_ = false;

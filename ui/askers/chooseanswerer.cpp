@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chooseanswerer.h"
+
+#include "TLabel.h"
+#include "gamesession.h"
+#include "quiz.h"
+#include "recall.h"
+
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QShortcut>
+
+ChooseAnswerer::ChooseAnswerer(AnswerParts parts) : RecallAnswerer(std::move(parts))
+{
+    constexpr int width = 326, height = 26;
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(band());
+        b->setObjectName(QStringLiteral("choix%1").arg(i + 1));
+        b->setGeometry(5 + (i % 2) * (width + 7), 4 + (i / 2) * (height + 4), width, height);
+        b->setAutoDefault(false);
+        b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
+        connect(b, &QPushButton::clicked, this, [this, i] { choose(i); });
+        buttons_[std::size_t(i)] = b;
+        for (int pad = 0; pad < 2; ++pad) {
+            const QKeySequence key(int(Qt::Key_1 + i) | (pad ? int(Qt::KeypadModifier) : 0));
+            auto *shortcut = new QShortcut(key, this->parts().board, nullptr, nullptr, Qt::WindowShortcut);
+            shortcut->setEnabled(false);
+            connect(shortcut, &QShortcut::activated, this, [this, i] { choose(i); });
+            keys_[std::size_t(2 * i + pad)] = shortcut;
+        }
+    }
+    feedback()->hide(); // a name chosen is spelt as it was offered
+    stopAsking();
+}
+
+void ChooseAnswerer::take()
+{
+    RecallAnswerer::take();
+    for (QShortcut *k : keys_)
+        k->setEnabled(true);
+}
+
+void ChooseAnswerer::leave()
+{
+    for (QShortcut *k : keys_)
+        k->setEnabled(false);
+    RecallAnswerer::leave();
+}
+
+void ChooseAnswerer::retranslateControls()
+{
+    nameButtons();
+}
+
+void ChooseAnswerer::ask(int country)
+{
+    const GameSession &s = *parts().session;
+    offered_ = quiz::recall::fourChoices(country, s.edition(), s.quiz().gameCountries(), QRandomGenerator::global()->generate64());
+    nameButtons();
+    for (QPushButton *b : buttons_)
+        b->setEnabled(true);
+    if (QWidget *focus = parts().board->focusWidget(); !focus || focus->parentWidget() != band())
+        buttons_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ChooseAnswerer::stopAsking()
+{
+    offered_ = {};
+    nameButtons();
+    for (QPushButton *b : buttons_)
+        b->setEnabled(false);
+}
+
+void ChooseAnswerer::nameButtons()
+{
+    const GameSession &s = *parts().session;
+    for (int i = 0; i < 4; ++i) {
+        const int n = offered_[std::size_t(i)];
+        const QString name = n ? QString::fromStdString(quiz::recall::choiceName(n, s.questionKind(), s.edition(), s.language()))
+                               : QString();
+        // The digit is the key; '&' would make it Alt's too, which the window's letters keep.
+        buttons_[std::size_t(i)]->setText(QStringLiteral("%1   %2").arg(i + 1).arg(name));
+        buttons_[std::size_t(i)]->setAccessibleName(name.isEmpty() ? QString::number(i + 1) : QStringLiteral("%1 %2").arg(i + 1).arg(name));
+    }
+}
+
+void ChooseAnswerer::choose(int i)
+{
+    const int n = offered_[std::size_t(i)];
+    if (!n || !asked())
+        return;
+    const GameSession &s = *parts().session;
+    const QString name = QString::fromStdString(quiz::recall::choiceName(n, s.questionKind(), s.edition(), s.language()));
+    answer(n == asked(), tr("Choisi : %1.").arg(name));
+}
