@@ -106,7 +106,8 @@ void TestQuestions::theMenu()
     QStringList texts;
     for (QAction *a : w.f().Questions1->actions())
         texts << a->text();
-    QCOMPARE(texts, (QStringList{"Les pays", "Les capitales", "Les drapeaux"}));
+    QCOMPARE(texts, (QStringList{"Les pays", "Les capitales", "Les drapeaux", "", "En cliquant sur la carte",
+                                 "En écrivant le nom", "Parmi quatre noms", "", "Proposer les noms"}));
     QVERIFY(w.f().Questions1->entry(QuestionKind::Countries)->isChecked());
     // The design's game, and nothing of the other kinds made.
     QVERIFY(!w.f().capitalMarks() && !w.f().flag());

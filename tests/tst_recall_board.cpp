@@ -11,6 +11,7 @@
 #include "languages.h"
 #include "questionmenu.h"
 #include "recall.h"
+#include "warnings.h"
 #include "writeanswerer.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@ using quiz::AnswerWay;
 using quiz::Language;
 using quiz::QuestionKind;
 
+Q_DECLARE_METATYPE(AnswerWay)
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(QuestionKind)
 
@@ -54,6 +56,8 @@ private slots:
     void cleanup() { languages::apply(Language::French); }
 
     void menuChoosesAndRemembers();
+    void remembered_data();
+    void remembered();
     void wholeGameWritten_data();
     void wholeGameWritten();
     void wholeGameChosenByKeys_data();
@@ -85,6 +89,38 @@ void TestRecallBoard::menuChoosesAndRemembers()
     QVERIFY(writingLine(w)->completer());
     w.f().Questions1->wayEntry(AnswerWay::Click)->trigger();
     w.f().Questions1->suggestEntry()->trigger();
+}
+
+void TestRecallBoard::remembered_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<AnswerWay>("way");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("write") << QByteArray("write") << AnswerWay::Write << 0;
+    QTest::newRow("choose") << QByteArray("choose") << AnswerWay::Choose << 0;
+    QTest::newRow("garbled") << QByteArray("Write\x01\xff") << AnswerWay::Click << 1;
+    QTest::newRow("empty") << QByteArray("") << AnswerWay::Click << 1;
+}
+
+// A value written by an earlier run, or by anyone: a way, or the click with one warning.
+void TestRecallBoard::remembered()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(AnswerWay, way);
+    QFETCH(int, warnings);
+    harness::settingsHome();
+    QDir().mkpath(QFileInfo(harness::settingsFile()).path());
+    QFile file(harness::settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[General]\nanswer=" + value + "\n");
+    file.close();
+    WarningCatcher caught;
+    toolkit::SettingsFile::reloadUser();
+    Quelmar program;
+    QCOMPARE(program.window().session().answerWay(), way);
+    QVERIFY(program.window().Questions1->wayEntry(way)->isChecked());
+    QCOMPARE(caught.count(), warnings);
+    QFile::remove(harness::settingsFile());
 }
 
 void TestRecallBoard::wholeGameWritten_data()

@@ -88,6 +88,28 @@
     </message>
 </context>
 <context>
+    <name>Asker</name>
+    <message>
+        <source>Quel est ce pays&#xa0;?</source>
+        <translation>ما هذا البلد؟</translation>
+    </message>
+    <message>
+        <source>Quelle est la capitale de ce pays&#xa0;?</source>
+        <translation>ما عاصمة هذا البلد؟</translation>
+    </message>
+    <message>
+        <source>Quel est le pays de ce drapeau&#xa0;?</source>
+        <translation>لأيّ بلد هذا العلم؟</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseAnswerer</name>
+    <message>
+        <source>Choisi&#xa0;: %1.</source>
+        <translation>المختار: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClassWindow</name>
     <message>
         <source>connu d&apos;aucun élève</source>
@@ -797,6 +819,22 @@
         <source>Questions</source>
         <translation>الأسئلة</translation>
     </message>
+    <message>
+        <source>Proposer les noms</source>
+        <translation>اقتراح الأسماء</translation>
+    </message>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>بالنقر على الخريطة</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>بكتابة الاسم</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>من بين أربعة أسماء</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -1000,6 +1038,33 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>فريق Quelmar (ديسمبر 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WriteAnswerer</name>
+    <message>
+        <source>Répondre</source>
+        <translation>إجابة</translation>
+    </message>
+    <message>
+        <source>Nom à écrire</source>
+        <translation>الاسم المطلوب كتابته</translation>
+    </message>
+    <message>
+        <source>Écrire le nom, puis Entrée</source>
+        <translation>اكتب الاسم ثم اضغط Enter</translation>
+    </message>
+    <message>
+        <source>Orthographe&#xa0;: %1</source>
+        <translation>الإملاء: %1</translation>
+    </message>
+    <message>
+        <source>En français&#xa0;: %1</source>
+        <translation>بالعربية: %1</translation>
+    </message>
+    <message>
+        <source>Écrit&#xa0;: %1.</source>
+        <translation>المكتوب: %1.</translation>
     </message>
 </context>
 <context>

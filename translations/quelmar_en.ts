@@ -88,6 +88,28 @@
     </message>
 </context>
 <context>
+    <name>Asker</name>
+    <message>
+        <source>Quel est ce pays&#xa0;?</source>
+        <translation>Which country is this?</translation>
+    </message>
+    <message>
+        <source>Quelle est la capitale de ce pays&#xa0;?</source>
+        <translation>What is the capital of this country?</translation>
+    </message>
+    <message>
+        <source>Quel est le pays de ce drapeau&#xa0;?</source>
+        <translation>Which country has this flag?</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseAnswerer</name>
+    <message>
+        <source>Choisi&#xa0;: %1.</source>
+        <translation>Chosen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClassWindow</name>
     <message>
         <source>connu d&apos;aucun élève</source>
@@ -777,6 +799,22 @@
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
+    <message>
+        <source>Proposer les noms</source>
+        <translation>Suggest the names</translation>
+    </message>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>By clicking on the map</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>By writing the name</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>From four names</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -976,6 +1014,33 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>the Quelmar team (December 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WriteAnswerer</name>
+    <message>
+        <source>Répondre</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Nom à écrire</source>
+        <translation>Name to write</translation>
+    </message>
+    <message>
+        <source>Écrire le nom, puis Entrée</source>
+        <translation>Write the name, then press Enter</translation>
+    </message>
+    <message>
+        <source>Orthographe&#xa0;: %1</source>
+        <translation>Spelling: %1</translation>
+    </message>
+    <message>
+        <source>En français&#xa0;: %1</source>
+        <translation>In English: %1</translation>
+    </message>
+    <message>
+        <source>Écrit&#xa0;: %1.</source>
+        <translation>Written: %1.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,28 @@
     </message>
 </context>
 <context>
+    <name>Asker</name>
+    <message>
+        <source>Quel est ce pays&#xa0;?</source>
+        <translation>Que país é este?</translation>
+    </message>
+    <message>
+        <source>Quelle est la capitale de ce pays&#xa0;?</source>
+        <translation>Qual é a capital deste país?</translation>
+    </message>
+    <message>
+        <source>Quel est le pays de ce drapeau&#xa0;?</source>
+        <translation>De que país é esta bandeira?</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseAnswerer</name>
+    <message>
+        <source>Choisi&#xa0;: %1.</source>
+        <translation>Escolhido: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ClassWindow</name>
     <message>
         <source>connu d&apos;aucun élève</source>
@@ -777,6 +799,22 @@
         <source>Questions</source>
         <translation>Perguntas</translation>
     </message>
+    <message>
+        <source>Proposer les noms</source>
+        <translation>Sugerir os nomes</translation>
+    </message>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>Clicando no mapa</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>Escrevendo o nome</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>Entre quatro nomes</translation>
+    </message>
 </context>
 <context>
     <name>Record</name>
@@ -976,6 +1014,33 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>a equipa do Quelmar (dezembro de 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WriteAnswerer</name>
+    <message>
+        <source>Répondre</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Nom à écrire</source>
+        <translation>Nome a escrever</translation>
+    </message>
+    <message>
+        <source>Écrire le nom, puis Entrée</source>
+        <translation>Escreva o nome e prima Enter</translation>
+    </message>
+    <message>
+        <source>Orthographe&#xa0;: %1</source>
+        <translation>Ortografia: %1</translation>
+    </message>
+    <message>
+        <source>En français&#xa0;: %1</source>
+        <translation>Em português: %1</translation>
+    </message>
+    <message>
+        <source>Écrit&#xa0;: %1.</source>
+        <translation>Escrito: %1.</translation>
     </message>
 </context>
 <context>

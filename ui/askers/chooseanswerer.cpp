@@ -91,5 +91,5 @@ void ChooseAnswerer::choose(int i)
         return;
     const GameSession &s = *parts().session;
     const QString name = QString::fromStdString(quiz::recall::choiceName(n, s.questionKind(), s.edition(), s.language()));
-    answer(n == asked(), tr("Choisi : %1.").arg(name));
+    answer(n == asked(), tr("Choisi : %1.").arg(name));
 }

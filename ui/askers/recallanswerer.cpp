@@ -112,7 +112,7 @@ QString RecallAnswerer::spokenQuestion(int country) const
     if (asker->marksCountry())
         line += QLatin1Char(' ') + QString::fromStdString(quiz::recall::describe(country, session.edition(), session.language()));
     else
-        line += QCoreApplication::translate("Announcer", " Drapeau : %1.")
+        line += QCoreApplication::translate("Announcer", " Drapeau : %1.")
                     .arg(QString::fromUtf8(quiz::flagDescription(country, session.language())));
     return line;
 }

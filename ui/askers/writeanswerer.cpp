@@ -102,15 +102,15 @@ void WriteAnswerer::give()
     QString note;
     switch (j.verdict) {
     case quiz::recall::Verdict::RightSpelling:
-        note = tr("Orthographe : %1").arg(shown);
+        note = tr("Orthographe : %1").arg(shown);
         break;
     case quiz::recall::Verdict::RightOtherLanguage:
-        note = tr("En français : %1").arg(shown);
+        note = tr("En français : %1").arg(shown);
         break;
     case quiz::recall::Verdict::Right:
     case quiz::recall::Verdict::Wrong:
         break;
     }
     line_->clear();
-    answer(j.verdict != quiz::recall::Verdict::Wrong, tr("Écrit : %1.").arg(text), note);
+    answer(j.verdict != quiz::recall::Verdict::Wrong, tr("Écrit : %1.").arg(text), note);
 }
