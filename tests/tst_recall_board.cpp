@@ -86,7 +86,11 @@ void TestRecallBoard::menuChoosesAndRemembers()
     QCOMPARE(w.f().session().answerWay(), AnswerWay::Write);
     QVERIFY(w.f().Questions1->wayEntry(AnswerWay::Write)->isChecked());
     QVERIFY(w.f().Questions1->suggestEntry()->isChecked());
-    QVERIFY(writingLine(w)->completer());
+    w.press(w.f().re_commencer); // the names are offered from the first question on
+    QCompleter *names = writingLine(w)->completer();
+    QVERIFY(names);
+    names->setCompletionPrefix(QStringLiteral("moz"));
+    QCOMPARE(names->currentCompletion(), QStringLiteral("Mozambique"));
     w.f().Questions1->wayEntry(AnswerWay::Click)->trigger();
     w.f().Questions1->suggestEntry()->trigger();
 }
@@ -193,11 +197,11 @@ void TestRecallBoard::wrongAndSpelledAnswers()
 {
     Windows w;
     w.f().session().setAnswerWay(AnswerWay::Write);
-    QVERIFY(w.startAsking(40)); // Mozambique
+    QVERIFY(w.startAsking(31)); // Mozambique
     QLineEdit *line = writingLine(w);
     type(line, QStringLiteral("Mozanbique"));
     QTest::keyClick(line, Qt::Key_Return);
-    QCOMPARE(w.dot(40)->brushColor(), QColor(Qt::green));
+    QCOMPARE(w.dot(31)->brushColor(), QColor(Qt::green));
     auto *note = w.f().findChild<TLabel *>(QStringLiteral("reponse_note"));
     QVERIFY(note->caption().contains(QStringLiteral("Mozambique")));
     QTRY_VERIFY(w.f().announcer->notice()->text().contains(QStringLiteral("Mozambique")));
@@ -219,10 +223,10 @@ void TestRecallBoard::boardGivesNothingAway()
 {
     Windows w;
     w.f().session().setAnswerWay(AnswerWay::Choose);
-    QVERIFY(w.startAsking(27)); // Niger
+    QVERIFY(w.startAsking(1)); // Niger
     auto *mark = w.f().findChild<CountryMark *>();
     QVERIFY(mark && mark->isVisible());
-    QCOMPARE(mark->marked(), 27);
+    QCOMPARE(mark->marked(), 1);
     QVERIFY(!w.f().pays_a_voir->isVisible());
     QVERIFY(!w.f().Label1->isVisible());
     const QString name = QStringLiteral("Niger");
@@ -232,16 +236,16 @@ void TestRecallBoard::boardGivesNothingAway()
     QVERIFY2(!heard.contains(QStringLiteral("le Niger")) && heard.contains(QStringLiteral("Tchad")), qPrintable(heard));
     // The ring shows around the dot, in the mark's yellow.
     const QImage board = w.f().grab().toImage();
-    const QPoint centre = harness::dotCentre(27);
+    const QPoint centre = harness::dotCentre(1);
     int ringed = 0;
     for (int dx = -12; dx <= 12; ++dx)
         if (board.pixelColor(centre + QPoint(dx, -11)).rgb() == QColor(0xFF, 0xE0, 0x00).rgb()
             || board.pixelColor(centre + QPoint(dx, 11)).rgb() == QColor(0xFF, 0xE0, 0x00).rgb())
             ++ringed;
     QVERIFY(ringed > 0);
-    w.clickDot(27);
-    QCOMPARE(w.dot(27)->brushColor(), QColor(Qt::white));
-    QCOMPARE(w.asked(), 27);
+    w.clickDot(1);
+    QCOMPARE(w.dot(1)->brushColor(), QColor(Qt::white));
+    QCOMPARE(w.asked(), 1);
 }
 
 // Back to the click: the board of the design, its size and its hint, the dots answering.

@@ -108,6 +108,11 @@
         <source>Choisi&#xa0;: %1.</source>
         <translation>المختار: %1.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between two names offered</comment>
+        <translation type="unfinished">، </translation>
+    </message>
 </context>
 <context>
     <name>ClassWindow</name>

@@ -93,3 +93,14 @@ void ChooseAnswerer::choose(int i)
     const QString name = QString::fromStdString(quiz::recall::choiceName(n, s.questionKind(), s.edition(), s.language()));
     answer(n == asked(), tr("Choisi : %1.").arg(name));
 }
+
+// The four names with their keys, after the question: "1 Niger, 2 Nigeria, 3 Mali, 4 Tchad."
+QString ChooseAnswerer::spokenControls() const
+{
+    if (!offered_[0])
+        return {};
+    QStringList names;
+    for (QPushButton *b : buttons_)
+        names << b->accessibleName();
+    return names.join(tr(", ", "between two names offered")) + QLatin1Char('.');
+}

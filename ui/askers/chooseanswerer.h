@@ -25,6 +25,7 @@ protected:
     void ask(int country) override;
     void stopAsking() override;
     void retranslateControls() override;
+    QString spokenControls() const override;
 
 private:
     void choose(int i);

@@ -114,6 +114,8 @@ QString RecallAnswerer::spokenQuestion(int country) const
     else
         line += QCoreApplication::translate("Announcer", " Drapeau : %1.")
                     .arg(QString::fromUtf8(quiz::flagDescription(country, session.language())));
+    if (const QString controls = spokenControls(); !controls.isEmpty())
+        line += QLatin1Char(' ') + controls;
     return line;
 }
 

@@ -32,6 +32,8 @@ protected:
     virtual void ask(int country) = 0;
     virtual void stopAsking() = 0;
     virtual void retranslateControls() = 0;
+    // What a screen reader hears of the way's controls after the question; nothing by default.
+    virtual QString spokenControls() const { return {}; }
     // The player's answer, right or not; what they gave and what the board then shows are said
     // with its result.
     void answer(bool right, const QString &given, const QString &shown = {});

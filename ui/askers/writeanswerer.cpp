@@ -48,7 +48,8 @@ void WriteAnswerer::setSuggesting(bool on)
 {
     suggesting_ = on;
     if (on) {
-        offerNames();
+        if (asked())
+            offerNames(); // else at the next question: nothing of it before the first frame
     } else if (names_) {
         line_->setCompleter(nullptr);
         names_->deleteLater();
@@ -76,7 +77,7 @@ void WriteAnswerer::ask(int)
 {
     line_->setEnabled(true);
     send_->setEnabled(true);
-    if (names_)
+    if (suggesting_)
         offerNames(); // the kind, the edition or the language may have changed
     line_->clear();
     line_->setFocus(Qt::OtherFocusReason);
