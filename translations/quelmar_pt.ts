@@ -111,7 +111,7 @@
     <message>
         <source>, </source>
         <comment>between two names offered</comment>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
