@@ -150,6 +150,35 @@ for _ in range(100):
 time.sleep(1)
 act("start", "mousemove", "698", "113", "click", "1", until=r"Commencer", quiet=0.5, longest=3.0)
 
+if os.environ.get("ORCA_CHECK_ANSWER") == "choose":
+    # The country marked on the map is heard by its description, never its name, then the four
+    # names with their keys; a key chooses, and the result names the country that was asked.
+    CHOICES = r"1 ([^,]+), 2 ([^,]+), 3 ([^,]+), 4 ([^.]+)\."
+    said = act("key c", "key", "c", until=CHOICES)
+    for q in range(1, QUESTIONS + 1):
+        flat = said.replace("\u00a0", " ")
+        check("Quel est ce pays ?" in flat, "the question to name is not said: %r" % said)
+        check(re.search(r"Un (pays|État insulaire)", flat) is not None, "the marked country is not described: %r" % said)
+        m = re.search(CHOICES, flat)
+        check(m is not None, "the four names are not said: %r" % said)
+        if m is None:
+            break
+        description = flat[flat.index("Quel est ce pays ?"):m.start()]
+        key = str(1 + (q % 4))
+        said = act("key " + key, "key", key, until=CHOICES if q < QUESTIONS else r"Choisi")
+        flat = said.replace("\u00a0", " ")
+        right = re.search(r"Choisi : ([^.]+)\. Bonne réponse\.", flat)
+        wrong = re.search(r"Choisi : [^.]+\. Non : c'étai(?:en)?t ([^.]+)\.", flat)
+        check(bool(right or wrong), "a choice's result is not said: %r" % said)
+        name = bare((right or wrong).group(1)) if (right or wrong) else None
+        if name:
+            check(re.search(r"\b%s\b" % re.escape(name), description) is None,
+                  "the description names the country asked (%s): %r" % (name, description))
+    said = act("key F2", "key", "F2", until=r"bonnes réponses")
+    check("Quel est ce pays ?" in said.replace("\u00a0", " "), "the score key does not say the question: %r" % said)
+    print("orca-check: %d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
+    sys.exit(1 if failures else 0)
+
 said = act("key c", "key", "c", until=QUESTION)
 country = asked(said)
 check(country is not None, "the first question is not spoken after 'c': %r" % said)
