@@ -211,10 +211,13 @@ void TestRecallBoard::wrongAndSpelledAnswers()
     QCOMPARE(w.dot(next)->brushColor(), QColor(Qt::red));
     QVERIFY(w.name(next)->isVisible());
     QCOMPARE(w.game().state().nbr_erreurs, 1);
-    // Nothing written is no answer.
+    // Nothing written is no answer; the board's access letters work from the line with Alt.
     const int third = w.asked();
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(w.asked(), third);
+    QTest::keyClick(line, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(w.asked() != third);
+    QVERIFY(line->hasFocus());
 }
 
 // While a name is asked: the country is marked and ringed, no text names it (the line beside

@@ -48,6 +48,9 @@ void RecallAnswerer::leave()
 {
     reset();
     band_->hide();
+    // The question line's description as the kind's asker keeps it (a flag's, or none).
+    parts().question->setAccessibleDescription(QString());
+    parts().asker()->retranslate();
     parts().announcer->setQuestionWords({});
 }
 
