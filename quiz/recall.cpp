@@ -2,6 +2,8 @@
 // Placeholder bodies, replaced by the real ones.
 #include "recall.h"
 
+#include "neighbours.h"
+
 namespace quiz::recall {
 
 Judgement judge(std::string_view written, int n, QuestionKind kind, Edition edition, Language language)
@@ -42,9 +44,9 @@ std::string choiceName(int n, QuestionKind kind, Edition edition, Language langu
     return kind == QuestionKind::Capitals ? std::string(capitalName(n, edition, language)) : oneLineCaption(n, edition, language);
 }
 
-std::span<const int> neighbours(int, Edition)
+std::span<const int> neighbours(int n, Edition edition)
 {
-    return {};
+    return landNeighbours(n, edition);
 }
 
 std::string describe(int, Edition, Language)
