@@ -1163,7 +1163,7 @@ def write_shapes(editions):
             '#include "shapes.h"', '', 'namespace quiz::shapes {', 'namespace {', '',
             'constexpr std::int16_t kXY[] = {', cpp_rows(points, 20), '};', '',
             'constexpr Ring kRings[] = {']
-    text += [f'    {{kXY + {2 * a}, {c}}},' for a, c in rings]
+    text += [f'    {{kXY + {a}, {c}}},' for a, c in rings]
     text += ['};', '', 'struct Span {', '    int number, first, count;', '};', '']
     for key in editions:
         text.append(f'constexpr Span k_{key}[] = {{')
