@@ -650,7 +650,7 @@ void TestRecall::describeNamesOnlyNeighbours()
         for (const quiz::NameVariant *v : names)
             for (std::size_t at; (at = text.find(v->name)) != std::string::npos;) {
                 found.insert(v->number);
-                text.replace(at, std::string_view(v->name).size(), "#");
+                text = text.substr(0, at) + '#' + text.substr(at + std::string_view(v->name).size());
             }
         QVERIFY2(found == expected, qPrintable(sentence));
         QVERIFY2(sentence.endsWith(QLatin1Char('.')), qPrintable(sentence));
