@@ -335,6 +335,8 @@ void TestRecall::judge_data()
     row("fr Nigeria for Niger", fr, old, C, 1, "Nigeria", W, 7);
     row("fr Niger for Nigeria", fr, old, C, 7, "Niger", W, 1);
     row("fr Mauritanie for Maurice", fr, old, C, 52, "Mauritanie", W, 36);
+    row("fr Gambie for Zambie, one letter apart", fr, old, C, 27, "Gambie", W, 8);
+    row("en Zambia for Gambia", en, old, C, 8, "Zambia", W, 27);
     row("fr Guinée for Guinée-Bissau", fr, old, C, 40, "Guinée", W, 41);
     row("fr Soudan for South Sudan", fr, now, C, 54, "Soudan", W, 14);
     row("fr nothing", fr, old, C, 1, "", W, 0);
@@ -385,6 +387,7 @@ void TestRecall::judge_data()
     row("ar hamza below as plain alif", ar, old, C, 34, "اثيوبيا", R, 34);
     row("ar hamza above for below", ar, old, C, 34, "أثيوبيا", R, 34);
     row("ar ha for ta marbuta", ar, old, K, 33, "اسمره", R, 33);
+    row("ar alif maqsura for ya", ar, old, C, 3, "مالى", R, 3);
     row("ar Nigeria for Niger", ar, old, C, 1, "نيجيريا", W, 7);
     row("ar Côte d'Ivoire's other name", ar, old, C, 10, "كوت ديفوار", R, 10);
     row("ar in French", ar, old, C, 23, "Maroc", O, 23, "المغرب");
