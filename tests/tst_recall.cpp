@@ -70,23 +70,44 @@ double segmentDistance(double px, double py, double ax, double ay, double bx, do
     return std::hypot(px - ax - t * dx, py - ay - t * dy);
 }
 
-// How many of a's points lie within `reach` tenths of a pixel of b's outline.
-int pointsNear(std::span<const quiz::shapes::Ring> a, std::span<const quiz::shapes::Ring> b, double reach)
+bool nearOutline(std::span<const quiz::shapes::Ring> b, double px, double py, double reach)
 {
-    int count = 0;
-    for (const quiz::shapes::Ring &ra : a)
-        for (int i = 0; i < ra.points; ++i) {
-            const double px = ra.xy[2 * i], py = ra.xy[2 * i + 1];
-            bool near = false;
-            for (const quiz::shapes::Ring &rb : b) {
-                for (int k = 0, l = rb.points - 1; k < rb.points && !near; l = k++)
-                    near = segmentDistance(px, py, rb.xy[2 * l], rb.xy[2 * l + 1], rb.xy[2 * k], rb.xy[2 * k + 1]) <= reach;
-                if (near)
-                    break;
+    for (const quiz::shapes::Ring &r : b)
+        for (int k = 0, l = r.points - 1; k < r.points; l = k++)
+            if (segmentDistance(px, py, r.xy[2 * l], r.xy[2 * l + 1], r.xy[2 * k], r.xy[2 * k + 1]) <= reach)
+                return true;
+    return false;
+}
+
+// Whether two countries' boxes lie more than `reach` apart.
+bool apart(std::span<const quiz::shapes::Ring> a, std::span<const quiz::shapes::Ring> b, int reach)
+{
+    auto box = [](std::span<const quiz::shapes::Ring> rings) {
+        std::array<int, 4> r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (const quiz::shapes::Ring &ring : rings)
+            for (int i = 0; i < ring.points; ++i) {
+                r[0] = std::min(r[0], int(ring.xy[2 * i])), r[1] = std::min(r[1], int(ring.xy[2 * i + 1]));
+                r[2] = std::max(r[2], int(ring.xy[2 * i])), r[3] = std::max(r[3], int(ring.xy[2 * i + 1]));
             }
-            count += near;
+        return r;
+    };
+    const auto p = box(a), q = box(b);
+    return p[2] + reach < q[0] || q[2] + reach < p[0] || p[3] + reach < q[1] || q[3] + reach < p[1];
+}
+
+// How much of a's outline, in tenths of a pixel, runs within `reach` tenths of b's: sampled every
+// tenth of a pixel along a's rings.
+int sharedLength(std::span<const quiz::shapes::Ring> a, std::span<const quiz::shapes::Ring> b, double reach)
+{
+    int length = 0;
+    for (const quiz::shapes::Ring &r : a)
+        for (int i = 0, j = r.points - 1; i < r.points; j = i++) {
+            const double x0 = r.xy[2 * j], y0 = r.xy[2 * j + 1], x1 = r.xy[2 * i], y1 = r.xy[2 * i + 1];
+            const int steps = std::max(1, int(std::hypot(x1 - x0, y1 - y0)));
+            for (int s = 0; s < steps; ++s)
+                length += nearOutline(b, x0 + (x1 - x0) * s / steps, y0 + (y1 - y0) * s / steps, reach);
         }
-    return count;
+    return length;
 }
 
 QString q(const std::string &s)
@@ -249,10 +270,12 @@ void TestRecall::outlines()
     QCOMPARE(inside(quiz::shapes::outline(14, edition), sx, sy), edition == Edition::Africa1993);
 }
 
-// Neighbours' outlines run together along their border; other countries' meet at a point at most.
+// Neighbours' outlines run together along their border but across a lake; other countries' meet
+// at a point at most.
 void TestRecall::neighboursTouchOnTheMap()
 {
     for (Edition e : quiz::kEditions) {
+        QStringList acrossWater;
         const std::vector<int> all = quiz::editionCountries(e);
         for (int a : all)
             for (int b : all) {
@@ -260,14 +283,18 @@ void TestRecall::neighboursTouchOnTheMap()
                     continue;
                 const std::vector<int> around = list(quiz::recall::neighbours(a, e));
                 const bool neighbours = std::find(around.begin(), around.end(), b) != around.end();
-                const int near = pointsNear(quiz::shapes::outline(a, e), quiz::shapes::outline(b, e), 5) +
-                                 pointsNear(quiz::shapes::outline(b, e), quiz::shapes::outline(a, e), 5);
-                const QString pair = QStringLiteral("%1 - %2 %3: %4 points").arg(a).arg(b).arg(editionTag(e)).arg(near);
-                if (neighbours)
-                    QVERIFY2(near >= 3, qPrintable(pair));
+                const auto ra = quiz::shapes::outline(a, e), rb = quiz::shapes::outline(b, e);
+                const int shared = apart(ra, rb, 5) ? 0 : sharedLength(ra, rb, 5);
+                const QString pair = QStringLiteral("%1 - %2 %3: %4 tenths").arg(a).arg(b).arg(editionTag(e)).arg(shared);
+                // The shortest border, Djibouti and Somalia's, runs 5 pixels; Botswana and Zambia meet at a point.
+                if (neighbours && shared < 30)
+                    acrossWater.append(QStringLiteral("%1-%2").arg(a).arg(b));
                 else
-                    QVERIFY2(near <= 2, qPrintable(pair));
+                    QVERIFY2(neighbours || shared <= 20, qPrintable(pair));
             }
+        // Nigeria and Chad's border lies in Lake Chad, the DRC and Tanzania's in Lake Tanganyika:
+        // neighbours by the shapes, their outlines kept apart by the lakes the map draws.
+        QCOMPARE(acrossWater, QStringList({"7-12", "13-20"}));
     }
 }
 

@@ -255,9 +255,9 @@ def fill_polygon(labels, poly, code, n=1):
     labels[j0:j1 + 1, i0:i1 + 1][mask] = code
 
 
-def lake_mask(scale=1):
-    """Pixels of the great lakes, from GSHHG through GMT (cached), at `scale` device
-    pixels per map pixel."""
+def great_lakes():
+    """The great lakes on GSHHG's 1 arc-minute grid over LAKE_REGION, from GMT (cached):
+    True where a kept lake is, rows from the north."""
     os.makedirs(CACHE, exist_ok=True)
     raw = os.path.join(CACHE, 'lakes-1m.u8')
     lo0, lo1, la0, la1 = LAKE_REGION
@@ -280,7 +280,14 @@ def lake_mask(scale=1):
             k = np.argmin((rr - 60) ** 2 + (cc - 60) ** 2)
             r, c = r - 60 + rr[k], c - 60 + cc[k]
         keep.add(labels[r, c])
-    great = np.isin(labels, list(keep))
+    return np.isin(labels, list(keep))
+
+
+def lake_mask(scale=1):
+    """Pixels of the great lakes at `scale` device pixels per map pixel."""
+    lo0, lo1, la0, la1 = LAKE_REGION
+    nx, ny = (lo1 - lo0) * 60, (la1 - la0) * 60
+    great = great_lakes()
     # a map pixel is lake when most of it is: 4 x 4 samples per pixel (2 x 2 per device
     # pixel when the map is drawn finer)
     n = 4 if scale == 1 else 2
@@ -1070,6 +1077,30 @@ def islands(shapes, neighbours):
     return out
 
 
+def lake_shapes():
+    """The great lakes as shapes in degrees: their cells of the 1 arc-minute grid joined, those
+    the map would drop as specks left out."""
+    from shapely.affinity import affine_transform
+    from shapely.geometry import box
+    from shapely.ops import unary_union
+    lo0, lo1, la0, la1 = LAKE_REGION
+    great = great_lakes()
+    cells = []  # runs of cells in whole arc-minutes, so that neighbouring rows join exactly
+    for r in range(great.shape[0]):
+        row = np.concatenate(([False], great[r], [False]))
+        edges = np.flatnonzero(row[1:] != row[:-1])
+        for a, b in zip(edges[0::2], edges[1::2]):
+            cells.append(box(int(a), -r - 1, int(b), -r))
+    lakes = affine_transform(unary_union(cells), [1 / 60, 0, 0, 1 / 60, lo0, la1])
+    parts = lakes.geoms if hasattr(lakes, 'geoms') else [lakes]
+    out = []
+    for p in parts:
+        x, y = project(*np.asarray(p.exterior.coords).T)
+        if 0.5 * abs(np.dot(x, np.roll(y, 1)) - np.dot(y, np.roll(x, 1))) >= MIN_LAKE_PIXELS:
+            out.append(p)
+    return unary_union(out)
+
+
 def projected_rings(geom):
     """The rings of a country in tenths of a map pixel, simplified, each without its closing
     point; outer rings and holes alike (they fill by the even-odd rule)."""
@@ -1079,7 +1110,7 @@ def projected_rings(geom):
     polys = []
     for p in parts:
         rings = [np.column_stack(project(*np.asarray(r.coords).T)) for r in [p.exterior, *p.interiors]]
-        polys.append(Polygon(rings[0], rings[1:]))
+        polys.append(Polygon(rings[0], rings[1:]).buffer(0))
     g = unary_union(polys).simplify(SIMPLIFY, preserve_topology=True)
     out = []
     for p in (g.geoms if hasattr(g, 'geoms') else [g]):
@@ -1182,13 +1213,15 @@ def write_shapes(editions):
 def tables(countries):
     """Writes quiz/neighbours.cpp and quiz/shapes.cpp for both editions."""
     near, outlines = {}, {}
+    lakes = lake_shapes()
     for key, today in (('design', False), ('today', True)):
         shapes = edition_shapes(countries, today)
         neighbours = land_neighbours(shapes)
         isles = islands(shapes, neighbours)
         near[key] = (neighbours, isles)
-        # The island states the map leaves out have no outline on it.
-        outlines[key] = {n: ([] if n in ISLAND_STATES else projected_rings(g)) for n, g in shapes.items()}
+        # The island states the map leaves out have no outline on it; the lakes are water on it.
+        outlines[key] = {n: ([] if n in ISLAND_STATES else projected_rings(g.difference(lakes)))
+                         for n, g in shapes.items()}
         for n in sorted(neighbours):
             print(key, n, neighbours[n], isles.get(n, ''))
     write_neighbours(near)
