@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Written by tools/mapgen/mapgen.py --tables from Natural Earth's 1:50m countries
 // (public domain): run it again rather than editing this file.
-// Each country's land as the map draws it (its visible shapes in the map's projection,
-// simplified to 0.25 pixel): 151 rings, 9136 points in all.
+// The lakes are GSHHG's (Wessel and Smith, LGPL), as on the map.
+// Each country's land as the map draws it (its visible shapes less the great lakes, in the
+// map's projection, simplified to 0.25 pixel): 151 rings, 9136 points in all.
 #include "shapes.h"
 
 namespace quiz::shapes {

@@ -1189,8 +1189,9 @@ def write_shapes(editions):
                 points += [int(v) for v in xy.reshape(-1)]
     assert all(-32768 <= v < 32768 for v in points)
     text = ['// SPDX-License-Identifier: GPL-3.0-or-later', GENERATED.rstrip('\n'),
-            f'// Each country\'s land as the map draws it (its visible shapes in the map\'s projection,',
-            f'// simplified to {SIMPLIFY} pixel): {len(rings)} rings, {len(points) // 2} points in all.',
+            '// The lakes are GSHHG\'s (Wessel and Smith, LGPL), as on the map.',
+            f'// Each country\'s land as the map draws it (its visible shapes less the great lakes, in the',
+            f'// map\'s projection, simplified to {SIMPLIFY} pixel): {len(rings)} rings, {len(points) // 2} points in all.',
             '#include "shapes.h"', '', 'namespace quiz::shapes {', 'namespace {', '',
             'constexpr std::int16_t kXY[] = {', cpp_rows(points, 20), '};', '',
             'constexpr Ring kRings[] = {']
