@@ -384,6 +384,7 @@ void TestRecall::judge_data()
     row("fr Gitega today", fr, now, K, 21, "Gitega", R, 21);
     row("fr Bujumbura is not today's", fr, now, K, 21, "Bujumbura", W, 0);
     row("fr Juba", fr, now, K, 54, "Juba", R, 54);
+    row("fr South Africa's other capitals", fr, old, K, 9, "le Cap", R, 9);
     // English.
     row("en the", en, old, C, 8, "the Gambia", R, 8);
     row("en Ivory Coast", en, old, C, 10, "Ivory Coast", R, 10);
