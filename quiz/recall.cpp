@@ -442,7 +442,10 @@ Judgement judge(std::string_view written, int n, QuestionKind kind, Edition edit
             if (e.number == n && e.key.size() >= kSlipLength && oneSlip(*key, e.key)) {
                 j.verdict = Verdict::RightSpelling;
                 j.named = n;
-                j.shown = l == language ? std::string(e.name) : shownName();
+                // the board's own spelling of the name meant, where it is that name
+                j.shown = shownName();
+                if (l == language && normalise(j.shown) != e.key)
+                    j.shown = e.name;
                 return j;
             }
     return j;

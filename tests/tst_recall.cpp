@@ -364,6 +364,8 @@ void TestRecall::judge_data()
     row("fr Mauritanie for Maurice", fr, old, C, 52, "Mauritanie", W, 36);
     row("fr Gambie for Zambie, one letter apart", fr, old, C, 27, "Gambie", W, 8);
     row("en Zambia for Gambia", en, old, C, 8, "Zambia", W, 27);
+    row("fr Zambia for Gambie, in English", fr, old, C, 8, "Zambia", W, 27);
+    row("fr a slip shows the board's spelling", fr, old, C, 10, "Cote d’Ivoir", S, 10, "Côte d'Ivoire");
     row("fr Guinée for Guinée-Bissau", fr, old, C, 40, "Guinée", W, 41);
     row("fr Soudan for South Sudan", fr, now, C, 54, "Soudan", W, 14);
     row("fr nothing", fr, old, C, 1, "", W, 0);
