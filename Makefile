@@ -29,6 +29,7 @@ bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_quelmar
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_scale
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_flags
+	cd $(BUILD) && bench/bench_recall
 	cd $(BUILD) && bench/bench_classserver
 	bench/startup $(BUILD)
 

@@ -51,8 +51,8 @@ std::string choiceName(int n, QuestionKind kind, Edition edition, Language langu
 std::span<const int> neighbours(int n, Edition edition);
 
 // The marked country told without its name, in a language: its region and its neighbours ("Un
-// pays d'Afrique de l'Ouest, voisin de l'Algérie, de la Libye…"), an island state by its ocean
-// and the nearest coast.
+// pays d'Afrique de l'Ouest, voisin de l'Algérie, de la Libye…"), named around it clockwise from
+// the north-west as the dots lie; an island state by its ocean and the nearest coast.
 std::string describe(int n, Edition edition, Language language);
 
 } // namespace quiz::recall

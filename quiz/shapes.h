@@ -10,7 +10,8 @@
 
 namespace quiz::shapes {
 
-// One closed ring: x, y pairs in tenths of a map pixel.
+// One closed ring: x, y pairs in tenths of a map pixel, the last point joined to the first. A
+// country's rings fill by the even-odd rule: Lesotho is a hole in South Africa.
 struct Ring {
     const std::int16_t *xy;
     int points;

@@ -4,6 +4,7 @@
 
     /usr/bin/python3 tools/mapgen/mapgen.py           # writes assets/
     /usr/bin/python3 tools/mapgen/mapgen.py --check   # checks the committed assets/
+    /usr/bin/python3 tools/mapgen/mapgen.py --tables  # writes only quiz/neighbours.cpp, quiz/shapes.cpp
 
 Everything is drawn pixel by pixel into palette images: no antialiasing, so
 the map holds only the colours listed below.
@@ -254,9 +255,9 @@ def fill_polygon(labels, poly, code, n=1):
     labels[j0:j1 + 1, i0:i1 + 1][mask] = code
 
 
-def lake_mask(scale=1):
-    """Pixels of the great lakes, from GSHHG through GMT (cached), at `scale` device
-    pixels per map pixel."""
+def great_lakes():
+    """The great lakes on GSHHG's 1 arc-minute grid over LAKE_REGION, from GMT (cached):
+    True where a kept lake is, rows from the north."""
     os.makedirs(CACHE, exist_ok=True)
     raw = os.path.join(CACHE, 'lakes-1m.u8')
     lo0, lo1, la0, la1 = LAKE_REGION
@@ -279,7 +280,14 @@ def lake_mask(scale=1):
             k = np.argmin((rr - 60) ** 2 + (cc - 60) ** 2)
             r, c = r - 60 + rr[k], c - 60 + cc[k]
         keep.add(labels[r, c])
-    great = np.isin(labels, list(keep))
+    return np.isin(labels, list(keep))
+
+
+def lake_mask(scale=1):
+    """Pixels of the great lakes at `scale` device pixels per map pixel."""
+    lo0, lo1, la0, la1 = LAKE_REGION
+    nx, ny = (lo1 - lo0) * 60, (la1 - la0) * 60
+    great = great_lakes()
     # a map pixel is lake when most of it is: 4 x 4 samples per pixel (2 x 2 per device
     # pixel when the map is drawn finer)
     n = 4 if scale == 1 else 2
@@ -989,12 +997,250 @@ def dot_margins(countries, dots):
     return out
 
 
+# ---------------------------------------------------------------- tables for the program
+
+NEIGHBOURS_CPP = os.path.join(ROOT, 'quiz', 'neighbours.cpp')
+SHAPES_CPP = os.path.join(ROOT, 'quiz', 'shapes.cpp')
+SIMPLIFY = 0.25  # map pixels
+MIN_RING_AREA = 0.5  # square map pixels: smaller islands would not show on the map
+EARTH_KM = 6371.0
+# The meridian of Cape Agulhas parts the Atlantic from the Indian Ocean.
+AGULHAS = 20.0
+
+
+def edition_shapes(countries, today):
+    """{number: shapely geometry in degrees} of an edition's countries, the island states
+    included, each the union of the shapes drawn as it."""
+    from shapely.geometry import Polygon
+    from shapely.ops import unary_union
+    table = dict(COUNTRIES_TODAY if today else COUNTRIES)
+    for n, name in ISLAND_STATES.items():
+        table[n] = [name]
+    out = {}
+    for n, names in sorted(table.items()):
+        # the island states off the picture are taken whole
+        parts = [Polygon(p[0], p[1:]).buffer(0) for name in names for p in countries[name]
+                 if n in ISLAND_STATES or visible(p)]
+        out[n] = unary_union(parts)
+    return out
+
+
+def land_neighbours(shapes):
+    """{number: [numbers]}: the countries that share a stretch of border, not a mere point."""
+    out = {n: [] for n in shapes}
+    numbers = sorted(shapes)
+    for i, a in enumerate(numbers):
+        for b in numbers[i + 1:]:
+            ga, gb = shapes[a], shapes[b]
+            if not ga.envelope.buffer(1e-6).intersects(gb.envelope):
+                continue
+            shared = ga.boundary.intersection(gb.buffer(1e-7))
+            if shared.length > 1e-4:  # degrees: about 10 m
+                out[a].append(b)
+                out[b].append(a)
+    return out
+
+
+def great_circle_km(lon0, lat0, lon1, lat1):
+    """Distances between every point of one set and every point of another."""
+    p0, l0 = np.radians(lat0)[:, None], np.radians(lon0)[:, None]
+    p1, l1 = np.radians(lat1)[None, :], np.radians(lon1)[None, :]
+    h = np.sin((p1 - p0) / 2) ** 2 + np.cos(p0) * np.cos(p1) * np.sin((l1 - l0) / 2) ** 2
+    return 2 * EARTH_KM * np.arcsin(np.sqrt(np.clip(h, 0, 1)))
+
+
+def coast_points(geom):
+    parts = geom.geoms if hasattr(geom, 'geoms') else [geom]
+    pts = np.concatenate([np.asarray(p.exterior.coords) for p in parts])
+    return pts[:, 0], pts[:, 1]
+
+
+def islands(shapes, neighbours):
+    """{number: (ocean, nearest coast's country, km)} of the states without land neighbours:
+    the ocean by the meridian of Cape Agulhas, the nearest coast of a country the map draws
+    (Madagascar's for Mauritius, not the Comoros' for Madagascar)."""
+    out = {}
+    for n, g in shapes.items():
+        if neighbours[n]:
+            continue
+        lon, lat = coast_points(g)
+        ocean = 'Atlantic' if g.centroid.x < AGULHAS else 'Indian'
+        best = None
+        for m, h in shapes.items():
+            if m == n or m in ISLAND_STATES:
+                continue
+            mlon, mlat = coast_points(h)
+            d = float(great_circle_km(lon, lat, mlon, mlat).min())
+            if best is None or d < best[0]:
+                best = (d, m)
+        out[n] = (ocean, best[1], best[0])
+    return out
+
+
+def lake_shapes():
+    """The great lakes as shapes in degrees: their cells of the 1 arc-minute grid joined, those
+    the map would drop as specks left out."""
+    from shapely.affinity import affine_transform
+    from shapely.geometry import box
+    from shapely.ops import unary_union
+    lo0, lo1, la0, la1 = LAKE_REGION
+    great = great_lakes()
+    cells = []  # runs of cells in whole arc-minutes, so that neighbouring rows join exactly
+    for r in range(great.shape[0]):
+        row = np.concatenate(([False], great[r], [False]))
+        edges = np.flatnonzero(row[1:] != row[:-1])
+        for a, b in zip(edges[0::2], edges[1::2]):
+            cells.append(box(int(a), -r - 1, int(b), -r))
+    lakes = affine_transform(unary_union(cells), [1 / 60, 0, 0, 1 / 60, lo0, la1])
+    parts = lakes.geoms if hasattr(lakes, 'geoms') else [lakes]
+    out = []
+    for p in parts:
+        x, y = project(*np.asarray(p.exterior.coords).T)
+        if 0.5 * abs(np.dot(x, np.roll(y, 1)) - np.dot(y, np.roll(x, 1))) >= MIN_LAKE_PIXELS:
+            out.append(p)
+    return unary_union(out)
+
+
+def projected_rings(geom):
+    """The rings of a country in tenths of a map pixel, simplified, each without its closing
+    point; outer rings and holes alike (they fill by the even-odd rule)."""
+    from shapely.geometry import Polygon
+    from shapely.ops import unary_union
+    parts = geom.geoms if hasattr(geom, 'geoms') else [geom]
+    polys = []
+    for p in parts:
+        rings = [np.column_stack(project(*np.asarray(r.coords).T)) for r in [p.exterior, *p.interiors]]
+        polys.append(Polygon(rings[0], rings[1:]).buffer(0))
+    g = unary_union(polys).simplify(SIMPLIFY, preserve_topology=True)
+    out = []
+    for p in (g.geoms if hasattr(g, 'geoms') else [g]):
+        if p.geom_type != 'Polygon' or p.area < MIN_RING_AREA:
+            continue
+        for r in [p.exterior, *p.interiors]:
+            if Polygon(r).area < MIN_RING_AREA:
+                continue
+            xy = np.rint(np.asarray(r.coords)[:-1] * 10).astype(int)
+            out.append(xy)
+    return out
+
+
+def cpp_rows(values, per_line=16, indent='    '):
+    lines = []
+    for i in range(0, len(values), per_line):
+        lines.append(indent + ', '.join(str(v) for v in values[i:i + per_line]) + ',')
+    return '\n'.join(lines)
+
+
+GENERATED = ('// Written by tools/mapgen/mapgen.py --tables from Natural Earth\'s 1:50m countries\n'
+             '// (public domain): run it again rather than editing this file.\n')
+
+
+def write_neighbours(editions):
+    text = ['// SPDX-License-Identifier: GPL-3.0-or-later', GENERATED.rstrip('\n'),
+            '#include "neighbours.h"', '', 'namespace quiz {', 'namespace {', '',
+            'struct Neighbourhood {', '    int number;', '    int first, count; // in the list', '    Ocean ocean;',
+            '    int coast; // the country whose coast is nearest an island state', '};', '']
+    for key, (neighbours, isles) in editions.items():
+        numbers = sorted(neighbours)
+        flat, first = [], {}
+        for n in numbers:
+            first[n] = (len(flat), len(neighbours[n]))
+            flat += sorted(neighbours[n])
+        text.append(f'// {"Today" if key == "today" else "1993-2011, Sudan whole"}: each country\'s land neighbours, '
+                    'in number order, one after another.')
+        text.append(f'constexpr int k_{key}_list[] = {{')
+        text.append(cpp_rows(flat))
+        text.append('};')
+        text.append(f'constexpr Neighbourhood k_{key}[] = {{')
+        for n in numbers:
+            f, c = first[n]
+            if n in isles:
+                ocean, coast, km = isles[n]
+                text.append(f'    {{{n}, {f}, {c}, Ocean::{ocean}, {coast}}}, // {km:.0f} km from its coast')
+            else:
+                text.append(f'    {{{n}, {f}, {c}, Ocean::None, 0}},')
+        text.append('};')
+        text.append('')
+    text += ['const Neighbourhood *row(int n, Edition edition)', '{',
+             '    const std::span<const Neighbourhood> rows = edition == Edition::Today ? std::span<const Neighbourhood>(k_today)',
+             '                                                                         : std::span<const Neighbourhood>(k_design);',
+             '    for (const Neighbourhood &r : rows)', '        if (r.number == n)', '            return &r;',
+             '    return nullptr;', '}', '', '} // namespace', '',
+             'std::span<const int> landNeighbours(int n, Edition edition)', '{',
+             '    const Neighbourhood *r = row(n, edition);', '    if (!r)', '        return {};',
+             '    const int *list = edition == Edition::Today ? k_today_list : k_design_list;',
+             '    return {list + r->first, std::size_t(r->count)};', '}', '',
+             'Ocean ocean(int n, Edition edition)', '{', '    const Neighbourhood *r = row(n, edition);',
+             '    return r ? r->ocean : Ocean::None;', '}', '',
+             'int nearestCoast(int n, Edition edition)', '{', '    const Neighbourhood *r = row(n, edition);',
+             '    return r ? r->coast : 0;', '}', '', '} // namespace quiz', '']
+    with open(NEIGHBOURS_CPP, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(text))
+
+
+def write_shapes(editions):
+    points, rings, spans = [], [], {}
+    for key, outlines in editions.items():
+        spans[key] = {}
+        for n, rs in sorted(outlines.items()):
+            spans[key][n] = (len(rings), len(rs))
+            for xy in rs:
+                rings.append((len(points), len(xy)))
+                points += [int(v) for v in xy.reshape(-1)]
+    assert all(-32768 <= v < 32768 for v in points)
+    text = ['// SPDX-License-Identifier: GPL-3.0-or-later', GENERATED.rstrip('\n'),
+            '// The lakes are GSHHG\'s (Wessel and Smith, LGPL), as on the map.',
+            f'// Each country\'s land as the map draws it (its visible shapes less the great lakes, in the',
+            f'// map\'s projection, simplified to {SIMPLIFY} pixel): {len(rings)} rings, {len(points) // 2} points in all.',
+            '#include "shapes.h"', '', 'namespace quiz::shapes {', 'namespace {', '',
+            'constexpr std::int16_t kXY[] = {', cpp_rows(points, 20), '};', '',
+            'constexpr Ring kRings[] = {']
+    text += [f'    {{kXY + {a}, {c}}},' for a, c in rings]
+    text += ['};', '', 'struct Span {', '    int number, first, count;', '};', '']
+    for key in editions:
+        text.append(f'constexpr Span k_{key}[] = {{')
+        text += [f'    {{{n}, {f}, {c}}},' for n, (f, c) in sorted(spans[key].items())]
+        text.append('};')
+    text += ['', '} // namespace', '', 'std::span<const Ring> outline(int n, Edition edition)', '{',
+             '    const std::span<const Span> spans = edition == Edition::Today ? std::span<const Span>(k_today)',
+             '                                                                 : std::span<const Span>(k_design);',
+             '    for (const Span &s : spans)', '        if (s.number == n)',
+             '            return {kRings + s.first, std::size_t(s.count)};', '    return {};', '}', '',
+             '} // namespace quiz::shapes', '']
+    with open(SHAPES_CPP, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(text))
+
+
+def tables(countries):
+    """Writes quiz/neighbours.cpp and quiz/shapes.cpp for both editions."""
+    near, outlines = {}, {}
+    lakes = lake_shapes()
+    for key, today in (('design', False), ('today', True)):
+        shapes = edition_shapes(countries, today)
+        neighbours = land_neighbours(shapes)
+        isles = islands(shapes, neighbours)
+        near[key] = (neighbours, isles)
+        # The island states the map leaves out have no outline on it; the lakes are water on it.
+        outlines[key] = {n: ([] if n in ISLAND_STATES else projected_rings(g.difference(lakes)))
+                         for n, g in shapes.items()}
+        for n in sorted(neighbours):
+            print(key, n, neighbours[n], isles.get(n, ''))
+    write_neighbours(near)
+    write_shapes(outlines)
+    print(f'wrote {NEIGHBOURS_CPP} and {SHAPES_CPP}')
+
+
 # ---------------------------------------------------------------- main
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('--check', action='store_true', help='check the committed map instead of drawing it')
+    ap.add_argument('--tables', action='store_true',
+                    help='write only the program\'s tables (quiz/neighbours.cpp, quiz/shapes.cpp), not the pictures')
     args = ap.parse_args()
+    if args.tables:
+        tables(load_topology())
+        return 0
     if args.check:
         faults = check()
         for f in faults:
@@ -1051,6 +1297,7 @@ def main():
     tight = sorted(margins.items(), key=lambda kv: kv[1])[:10]
     print('dot centre inside its country\'s outline by (px), tightest first:',
           ', '.join(f'{n}: {d:.2f}' for n, d in tight))
+    tables(countries)
     faults = placed + check()
     for f in faults:
         print('FAULT:', f)

@@ -427,3 +427,128 @@ ${languages.map(l => `    case Language::${{ en: 'English', pt: 'Portuguese', ar
 `;
 writeFileSync(out, text);
 console.log(`wrote ${out}`);
+
+// ---------------------------------------------------------------- the names in use
+// quiz/namevariants.cpp: for each language, every name in use of each country and of its capital,
+// with the editions it belongs to, for judging a written answer: the tables' own names, CLDR's
+// forms (its short forms and variants; Portuguese from both norms, pt-PT and pt) and the names
+// written by hand in variants.json (abbreviations, former names).
+const variantsOut = join(here, '../../quiz/namevariants.cpp');
+const curated = JSON.parse(readFileSync(join(here, 'variants.json'), 'utf8'));
+const kDesign = 1, kToday = 2, kBoth = 3;
+const editionBits = { '1993-2011': kDesign, today: kToday };
+
+// The French rows: the country table's questions ("le Niger ?") and captions, the capitals' table.
+function frenchRows() {
+    const countries = { [kDesign]: {}, [kToday]: {} };
+    let seen = 0;
+    for (const m of readFileSync(join(here, '../../quiz/countries.cpp'), 'utf8').matchAll(/\{ *(\d+), "([^"]*)", "([^"]*)"/g)) {
+        const n = Number(m[1]);
+        const row = { question: m[2].replace(/ \?$/, ''), caption: m[3].split('\\r').join(' ') };
+        if (seen++ < 53) {
+            countries[kDesign][n] = row;
+            countries[kToday][n] = row;
+        } else {
+            countries[kToday][n] = row;
+        }
+    }
+    const capitals = { [kDesign]: {}, [kToday]: {} };
+    seen = 0;
+    for (const m of readFileSync(join(here, '../../quiz/capitals.cpp'), 'utf8').matchAll(/\{(\d+|kSouthSudan), "([^"]*)", -?[\d.]+/g)) {
+        const n = m[1] === 'kSouthSudan' ? codes.length : Number(m[1]);
+        if (seen++ < 53)
+            capitals[kDesign][n] = capitals[kToday][n] = m[2];
+        else
+            capitals[kToday][n] = m[2];
+    }
+    return { countries, capitals };
+}
+
+// "le Niger" -> "Niger", "l'Algérie" -> "Algérie": the name as a list writes it.
+function withoutFrenchArticle(s) {
+    return s.replace(/^(le |la |les |l')/, '');
+}
+
+function variantRows(key) {
+    const found = new Map(); // "capital|n|name" -> editions
+    const add = (n, capital, name, bits) => {
+        if (!name)
+            return;
+        const k = `${capital ? 1 : 0}|${n}|${name}`;
+        found.set(k, (found.get(k) ?? 0) | bits);
+    };
+    const editionsOf = n => (n === codes.length ? kToday : kBoth);
+    const french = key === 'fr' ? frenchRows() : null;
+    const lang = languages.find(l => l.key === key);
+    const cldr = key === 'fr' ? [territories('fr')] : key === 'pt' ? [territories('pt-PT', 'pt'), territories('pt')] : [territories(key)];
+    codes.forEach((code, i) => {
+        const n = i + 1;
+        for (const [bits, today] of [[kDesign, false], [kToday, true]]) {
+            if (!(editionsOf(n) & bits))
+                continue;
+            if (french) {
+                const row = french.countries[bits][n];
+                add(n, false, withoutFrenchArticle(row.question), bits);
+                add(n, false, row.caption, bits);
+                add(n, true, french.capitals[bits][n], bits);
+            } else {
+                let name = lang.names[code] ?? lang.cldr[code];
+                if (n === kSwaziland && !today)
+                    name = lang.cldr[`${code}-alt-variant`];
+                add(n, false, name, bits);
+                add(n, false, (lang.captions[code] ?? name).split('\r').join(' '), bits);
+                add(n, true, capitalOf(lang, n, today), bits);
+            }
+        }
+        for (const table of cldr) {
+            add(n, false, table[code], editionsOf(n));
+            add(n, false, table[`${code}-alt-short`], editionsOf(n));
+            // CLDR's variant of Eswatini is its former name, Swaziland: the design's edition's.
+            add(n, false, table[`${code}-alt-variant`], n === kSwaziland ? kDesign : editionsOf(n));
+        }
+        for (const [kind, capital] of [['countries', false], ['capitals', true]])
+            for (const v of curated[key]?.[kind]?.[code] ?? []) {
+                const { name, edition } = typeof v === 'string' ? { name: v } : v;
+                add(n, capital, name, edition ? editionBits[edition] : editionsOf(n));
+            }
+    });
+    // CLDR's "Côte d’Ivoire (Costa do Marfim)" is two names in one: each is in the list already.
+    return [...found].filter(([k]) => !/[()]/.test(k) || !k.includes('Costa do Marfim')).map(([k, bits]) => {
+        const [capital, n, name] = k.split('|');
+        return { n: Number(n), capital: capital === '1', bits, name };
+    }).sort((a, b) => a.n - b.n || a.capital - b.capital || a.name.localeCompare(b.name));
+}
+
+let variants = `// SPDX-License-Identifier: GPL-3.0-or-later AND Unicode-3.0
+// Written by tools/namesgen/namesgen.mjs from CLDR's territory names (Unicode licence), the
+// program's own tables and tools/namesgen/variants.json: run it again rather than editing this file.
+#include "namevariants.h"
+
+namespace quiz {
+namespace {
+`;
+const variantKeys = { fr: 'French', en: 'English', pt: 'Portuguese', ar: 'Arabic' };
+for (const key of Object.keys(variantKeys)) {
+    variants += `
+// ${variantKeys[key]}: number, a capital's name, editions (1 1993-2011, 2 today), the name.
+constexpr NameVariant k_${key}_variants[] = {
+${variantRows(key).map(r => `    {${r.n}, ${r.capital}, ${r.bits}, ${cString(r.name)}},`).join('\n')}
+};
+`;
+}
+variants += `
+} // namespace
+
+std::span<const NameVariant> nameVariants(Language language)
+{
+    switch (language) {
+${Object.entries(variantKeys).map(([k, v]) => `    case Language::${v}:
+        return k_${k}_variants;`).join('\n')}
+    }
+    return {};
+}
+
+} // namespace quiz
+`;
+writeFileSync(variantsOut, variants);
+console.log(`wrote ${variantsOut}`);
