@@ -6,6 +6,8 @@
 #include "recall.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -29,10 +31,26 @@ WriteAnswerer::WriteAnswerer(AnswerParts parts) : RecallAnswerer(std::move(parts
     send_->setObjectName(QStringLiteral("repondre"));
     send_->setGeometry(342, 8, 110, 28);
     send_->setAutoDefault(false);
+    line_->installEventFilter(this);
     connect(line_, &QLineEdit::returnPressed, this, &WriteAnswerer::give);
     connect(send_, &QPushButton::clicked, this, &WriteAnswerer::give);
     retranslateControls();
     stopAsking();
+}
+
+// The line keeps what Alt types; the board's access letters ("Je passe", "Voir"...) work from it
+// with Alt, as from anywhere on the board.
+bool WriteAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == line_ && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int k = key->key();
+        if ((key->modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier && k > 0 && k < 0x110000 && QChar::isLetter(char32_t(k))) {
+            QCoreApplication::sendEvent(parts().board, event);
+            return true;
+        }
+    }
+    return RecallAnswerer::eventFilter(watched, event);
 }
 
 void WriteAnswerer::retranslateControls()

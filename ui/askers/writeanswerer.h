@@ -19,6 +19,7 @@ public:
     bool suggesting() const { return suggesting_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void ask(int country) override;
     void stopAsking() override;
     void retranslateControls() override;
