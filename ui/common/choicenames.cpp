@@ -27,6 +27,12 @@ constexpr std::array<const char *, quiz::kQuestionKinds.size()> kKindNames{
     QT_TRANSLATE_NOOP("QuestionMenu", "Les drapeaux"),
 };
 
+constexpr std::array<const char *, quiz::kAnswerWays.size()> kWayNames{
+    QT_TRANSLATE_NOOP("AnswerMenu", "En cliquant sur la carte"),
+    QT_TRANSLATE_NOOP("AnswerMenu", "En écrivant le nom"),
+    QT_TRANSLATE_NOOP("AnswerMenu", "Parmi quatre noms"),
+};
+
 } // namespace
 
 QString edition(quiz::Edition edition)
@@ -42,6 +48,11 @@ QString region(quiz::Region region)
 QString questionKind(quiz::QuestionKind kind)
 {
     return QCoreApplication::translate("QuestionMenu", kKindNames[std::size_t(kind)]);
+}
+
+QString answerWay(quiz::AnswerWay way)
+{
+    return QCoreApplication::translate("AnswerMenu", kWayNames[std::size_t(way)]);
 }
 
 } // namespace choicenames

@@ -16,5 +16,7 @@ QString edition(quiz::Edition edition);
 QString region(quiz::Region region);
 // "Les capitales"
 QString questionKind(quiz::QuestionKind kind);
+// "En écrivant le nom"
+QString answerWay(quiz::AnswerWay way);
 
 } // namespace choicenames
