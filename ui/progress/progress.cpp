@@ -383,7 +383,7 @@ void ProgressWindow::retranslate()
     languages::keepRoomForAccessLetter(questionsLabel_);
     for (quiz::QuestionKind kind : quiz::kQuestionKinds)
         questions->setItemText(int(kind), choicenames::questionKind(kind));
-    waysLabel_->setText(tr("&Manière de répondre :"));
+    waysLabel_->setText(tr("&Manière de répondre :"));
     languages::keepRoomForAccessLetter(waysLabel_);
     for (quiz::AnswerWay way : quiz::kAnswerWays)
         ways->setItemText(int(way), choicenames::answerWay(way));
