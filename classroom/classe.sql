@@ -48,16 +48,21 @@ CREATE TABLE IF NOT EXISTS quelmar.answers (
 );
 -- A pupil's machine fetches by arrival; the summaries are kept by pupil, question, edition and
 -- country, and by game; a class's view between two dates reads by pupil and date.
+-- How each answer was given: a click on the map, a name written, or one chosen among four. A
+-- server made before the ways keeps its answers, every one a click.
+ALTER TABLE quelmar.answers ADD COLUMN IF NOT EXISTS
+    answer text NOT NULL DEFAULT 'click' CHECK (answer IN ('click', 'write', 'choose'));
 CREATE INDEX IF NOT EXISTS answers_by_arrival ON quelmar.answers (pupil, received);
-CREATE INDEX IF NOT EXISTS answers_by_country ON quelmar.answers (pupil, question, edition, country, at);
+DROP INDEX IF EXISTS quelmar.answers_by_country;
+CREATE INDEX IF NOT EXISTS answers_by_way ON quelmar.answers (pupil, question, answer, edition, country, at);
 CREATE INDEX IF NOT EXISTS answers_by_game ON quelmar.answers (pupil, game);
 CREATE INDEX IF NOT EXISTS answers_by_date ON quelmar.answers (pupil, at);
 ALTER TABLE quelmar.answers ENABLE ROW LEVEL SECURITY;
 
 -- What "Ma classe" reads, kept by the triggers below as answers come and go, so that it never
--- reads a class's whole year of answers: for each pupil, kind of question, edition and country,
--- the counts, the last answer, the last miss and the rights since it (the review box); and each
--- game's kind, start and last answer.
+-- reads a class's whole year of answers: for each pupil, kind of question, way of answering,
+-- edition and country, the counts, the last answer, the last miss and the rights since it (the
+-- review box); and each game's kind, way, start and last answer.
 CREATE TABLE IF NOT EXISTS quelmar.summary (
     pupil name NOT NULL,
     question text NOT NULL,
@@ -71,6 +76,23 @@ CREATE TABLE IF NOT EXISTS quelmar.summary (
     streak integer NOT NULL,
     PRIMARY KEY (pupil, question, edition, country)
 );
+-- Since the ways of answering, each way has its own rows; those kept before were all clicks.
+ALTER TABLE quelmar.summary ADD COLUMN IF NOT EXISTS
+    answer text NOT NULL DEFAULT 'click' CHECK (answer IN ('click', 'write', 'choose'));
+DO $$
+DECLARE
+    key name;
+BEGIN
+    SELECT c.conname INTO key FROM pg_constraint c
+        WHERE c.conrelid = 'quelmar.summary'::regclass AND c.contype = 'p'
+          AND NOT EXISTS (SELECT FROM pg_attribute a WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)
+                          AND a.attname = 'answer');
+    IF key IS NOT NULL THEN
+        EXECUTE format('ALTER TABLE quelmar.summary DROP CONSTRAINT %I', key);
+        ALTER TABLE quelmar.summary ADD PRIMARY KEY (pupil, question, answer, edition, country);
+    END IF;
+END
+$$;
 ALTER TABLE quelmar.summary ENABLE ROW LEVEL SECURITY;
 CREATE TABLE IF NOT EXISTS quelmar.games (
     pupil name NOT NULL,
@@ -82,7 +104,10 @@ CREATE TABLE IF NOT EXISTS quelmar.games (
     last_at bigint NOT NULL,
     PRIMARY KEY (pupil, game)
 );
-CREATE INDEX IF NOT EXISTS games_by_pupil ON quelmar.games (pupil, question, edition);
+ALTER TABLE quelmar.games ADD COLUMN IF NOT EXISTS
+    answer text NOT NULL DEFAULT 'click' CHECK (answer IN ('click', 'write', 'choose'));
+DROP INDEX IF EXISTS quelmar.games_by_pupil;
+CREATE INDEX IF NOT EXISTS games_by_way ON quelmar.games (pupil, question, answer, edition);
 ALTER TABLE quelmar.games ENABLE ROW LEVEL SECURITY;
 
 -- Once per statement, for the keys its rows touched: each summary row made again from that
@@ -95,23 +120,25 @@ AS $$
 BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('quelmar.summary'), hashtext(p))
         FROM (SELECT DISTINCT pupil::text AS p FROM changed ORDER BY 1) AS pupils;
-    DELETE FROM quelmar.summary s USING (SELECT DISTINCT pupil, question, edition, country FROM changed) k
-        WHERE s.pupil = k.pupil AND s.question = k.question AND s.edition = k.edition AND s.country = k.country;
-    INSERT INTO quelmar.summary (pupil, question, edition, country, asked, rights, misses, last_at, last_miss, streak)
-        SELECT k.pupil, k.question, k.edition, k.country, t.asked, t.rights, t.asked - t.rights, t.last_at, t.last_miss,
+    DELETE FROM quelmar.summary s USING (SELECT DISTINCT pupil, question, answer, edition, country FROM changed) k
+        WHERE s.pupil = k.pupil AND s.question = k.question AND s.answer = k.answer AND s.edition = k.edition
+          AND s.country = k.country;
+    INSERT INTO quelmar.summary (pupil, question, answer, edition, country, asked, rights, misses, last_at, last_miss, streak)
+        SELECT k.pupil, k.question, k.answer, k.edition, k.country, t.asked, t.rights, t.asked - t.rights, t.last_at, t.last_miss,
                (SELECT count(*) FROM quelmar.answers a
-                WHERE a.pupil = k.pupil AND a.question = k.question AND a.edition = k.edition AND a.country = k.country
-                  AND a.at > coalesce(t.last_miss, -1) AND a.outcome = 'right')
-        FROM (SELECT DISTINCT pupil, question, edition, country FROM changed) k
+                WHERE a.pupil = k.pupil AND a.question = k.question AND a.answer = k.answer AND a.edition = k.edition
+                  AND a.country = k.country AND a.at > coalesce(t.last_miss, -1) AND a.outcome = 'right')
+        FROM (SELECT DISTINCT pupil, question, answer, edition, country FROM changed) k
         CROSS JOIN LATERAL (
             SELECT count(*) AS asked, count(*) FILTER (WHERE a.outcome = 'right') AS rights, max(a.at) AS last_at,
                    max(a.at) FILTER (WHERE a.outcome <> 'right') AS last_miss
             FROM quelmar.answers a
-            WHERE a.pupil = k.pupil AND a.question = k.question AND a.edition = k.edition AND a.country = k.country) t
+            WHERE a.pupil = k.pupil AND a.question = k.question AND a.answer = k.answer AND a.edition = k.edition
+              AND a.country = k.country) t
         WHERE t.asked > 0;
     DELETE FROM quelmar.games g USING (SELECT DISTINCT pupil, game FROM changed) k WHERE g.pupil = k.pupil AND g.game = k.game;
-    INSERT INTO quelmar.games (pupil, game, question, edition, kind, started, last_at)
-        SELECT a.pupil, a.game, min(a.question), min(a.edition), min(a.kind), min(a.game_started), max(a.at)
+    INSERT INTO quelmar.games (pupil, game, question, answer, edition, kind, started, last_at)
+        SELECT a.pupil, a.game, min(a.question), min(a.answer), min(a.edition), min(a.kind), min(a.game_started), max(a.at)
         FROM quelmar.answers a JOIN (SELECT DISTINCT pupil, game FROM changed) k ON a.pupil = k.pupil AND a.game = k.game
         GROUP BY a.pupil, a.game;
     RETURN NULL;

@@ -142,12 +142,13 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
         rows[p].role = p;
     // Between two dates, the games played across them (a game lasts minutes, the bounds are days).
     const bool read = dated ? run(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
-                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ?"
+                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND answer = ? AND edition = ?"
                                                  " AND last_at >= ? AND started < ? GROUP BY pupil"),
-                                  {pupilList, filter.question, edition, from, to})
+                                  {pupilList, filter.question, filter.answer, edition, from, to})
                             : run(QStringLiteral("SELECT pupil::text, count(*), max(last_at) FROM quelmar.games"
-                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? GROUP BY pupil"),
-                                  {pupilList, filter.question, edition});
+                                                 " WHERE pupil = ANY (?::name[]) AND question = ? AND answer = ? AND edition = ?"
+                                                 " GROUP BY pupil"),
+                                  {pupilList, filter.question, filter.answer, edition});
     if (!read)
         return failed(q);
     while (q.next()) {
@@ -167,11 +168,12 @@ ClassView readClassView(QSqlDatabase &db, const ClassFilter &filter)
                         " FROM (SELECT pupil, country, outcome, at,"
                         "  max(at) FILTER (WHERE outcome <> 'right') OVER (PARTITION BY pupil, country) AS miss"
                         "  FROM quelmar.answers WHERE pupil = ANY (?::name[]) AND at >= ? AND at < ? AND edition = ? AND question = ?"
-                        "  AND country = ANY (?::smallint[])) AS a GROUP BY pupil, country"),
-                    {pupilList, from, to, edition, filter.question, countryList})
+                        "  AND answer = ? AND country = ANY (?::smallint[])) AS a GROUP BY pupil, country"),
+                    {pupilList, from, to, edition, filter.question, filter.answer, countryList})
               : run(QStringLiteral("SELECT pupil::text, country, misses, last_at, streak FROM quelmar.summary"
-                                   " WHERE pupil = ANY (?::name[]) AND question = ? AND edition = ? AND country = ANY (?::smallint[])"),
-                    {pupilList, filter.question, edition, countryList});
+                                   " WHERE pupil = ANY (?::name[]) AND question = ? AND answer = ? AND edition = ?"
+                                   " AND country = ANY (?::smallint[])"),
+                    {pupilList, filter.question, filter.answer, edition, countryList});
     if (!boxes)
         return failed(q);
     std::map<int, int> knowers, missed;
@@ -293,17 +295,17 @@ void ClassWorker::round(const QList<SharedAnswer> &batch, bool forget, const QSt
     QStringList sent;
     if (!batch.isEmpty()) {
         QString sql = QStringLiteral("INSERT INTO quelmar.answers (id, game, game_started, game_length, at, edition, kind,"
-                                     " country, outcome, think_ms, question) VALUES ");
+                                     " country, outcome, think_ms, question, answer) VALUES ");
         for (qsizetype i = 0; i < batch.size(); ++i)
             sql += QLatin1String(i ? ", " : "")
-                   + QLatin1String("(?::uuid, ?::uuid, ?::bigint, ?::integer, ?::bigint, ?, ?, ?::smallint, ?, ?::integer, ?)");
+                   + QLatin1String("(?::uuid, ?::uuid, ?::bigint, ?::integer, ?::bigint, ?, ?, ?::smallint, ?, ?::integer, ?, ?)");
         sql += QStringLiteral(" ON CONFLICT (id) DO NOTHING");
         if (!q.prepare(sql))
             return fail(q);
         for (const SharedAnswer &a : batch) {
             for (const QVariant &v : {QVariant(a.id), QVariant(a.game), QVariant(a.gameStarted), QVariant(a.gameLength),
                                       QVariant(a.at), QVariant(a.edition), QVariant(a.kind), QVariant(a.country),
-                                      QVariant(a.outcome), QVariant(a.thinkMs), QVariant(a.question)})
+                                      QVariant(a.outcome), QVariant(a.thinkMs), QVariant(a.question), QVariant(a.answer)})
                 q.addBindValue(v);
             sent.append(a.id);
         }
@@ -318,7 +320,8 @@ void ClassWorker::round(const QList<SharedAnswer> &batch, bool forget, const QSt
     QList<SharedAnswer> fetched;
     QString upTo = since, lastId;
     const QString columns = QStringLiteral("SELECT id::text, game::text, game_started, game_length, at, edition, kind, country,"
-                                           " outcome, think_ms, received::text, question FROM quelmar.answers WHERE pupil = session_user");
+                                           " outcome, think_ms, received::text, question, answer FROM quelmar.answers"
+                                           " WHERE pupil = session_user");
     for (int page = 0; page < kPagesPerRound; ++page) {
         if (page == 0) {
             q.prepare(columns + QStringLiteral(" AND received > ?::timestamptz - interval '10 minutes' ORDER BY received, id LIMIT %1").arg(kPage));
@@ -335,6 +338,7 @@ void ClassWorker::round(const QList<SharedAnswer> &batch, bool forget, const QSt
             SharedAnswer a = sharedAnswerFrom(q);
             upTo = q.value(10).toString();
             a.question = q.value(11).toString();
+            a.answer = q.value(12).toString();
             lastId = a.id;
             ++rows;
             if (!known_.contains(a.id)) {

@@ -28,7 +28,8 @@ struct ServiceCheck {
 ServiceCheck findService(const QString &name);
 
 // What "Ma classe" asks: a class (empty for the first), an edition, the countries to count
-// (empty for all of the edition), a kind of question (the record's key), and dates (ms since
+// (empty for all of the edition), a kind of question and a way of answering (the record's
+// keys), and dates (ms since
 // 1970, UTC; 0 for no bound). Without dates it reads the summaries the server keeps; with
 // them, the answers of those days.
 struct ClassFilter {
@@ -36,6 +37,7 @@ struct ClassFilter {
     quiz::Edition edition = quiz::Edition::Africa1993;
     QList<int> countries;
     QString question = QStringLiteral("pays");
+    QString answer = QStringLiteral("click");
     qint64 from = 0, to = 0;
     qint64 now = 0;
 };

@@ -78,6 +78,10 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     kindBox->setObjectName(QStringLiteral("kind"));
     for (quiz::QuestionKind k : quiz::kQuestionKinds)
         kindBox->addItem(QString(), int(k));
+    wayBox = new QComboBox(this);
+    wayBox->setObjectName(QStringLiteral("way"));
+    for (quiz::AnswerWay way : quiz::kAnswerWays)
+        wayBox->addItem(QString(), int(way));
     datesBox = new QCheckBox(this);
     datesBox->setObjectName(QStringLiteral("dates"));
     fromEdit = new QDateEdit(QDate::currentDate().addMonths(-12), this);
@@ -91,14 +95,17 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     }
 
     auto *filters = new QGridLayout;
-    const std::array<QWidget *, 6> fields{classBox, editionBox, regionBox, kindBox, fromEdit, toEdit};
+    // What was asked and how it was answered on the second row; the dates, beside the box that
+    // turns them on, on the third.
+    const std::array<QWidget *, 7> fields{classBox, editionBox, regionBox, kindBox, wayBox, fromEdit, toEdit};
+    const std::array<QPoint, 7> places{QPoint(0, 0), QPoint(1, 0), QPoint(2, 0), QPoint(0, 1), QPoint(1, 1), QPoint(1, 2), QPoint(2, 2)};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         fieldLabels_[i] = new QLabel(this);
         fieldLabels_[i]->setBuddy(fields[i]);
-        filters->addWidget(fieldLabels_[i], int(i / 3), int(i % 3) * 2);
-        filters->addWidget(fields[i], int(i / 3), int(i % 3) * 2 + 1);
+        filters->addWidget(fieldLabels_[i], places[i].y(), places[i].x() * 2);
+        filters->addWidget(fields[i], places[i].y(), places[i].x() * 2 + 1);
     }
-    filters->addWidget(datesBox, 2, 2, 1, 4); // under the dates it turns on
+    filters->addWidget(datesBox, 2, 0, 1, 2);
 
     map = new progress::ProgressMap(this);
     auto *legendBox = new QVBoxLayout;
@@ -158,7 +165,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     connect(refreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(exportButton, &QPushButton::clicked, this, &ClassWindow::exportClick);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    for (QComboBox *box : {classBox, editionBox, regionBox, kindBox})
+    for (QComboBox *box : {classBox, editionBox, regionBox, kindBox, wayBox})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_)
                 refresh();
@@ -179,7 +186,8 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
 void ClassWindow::retranslate()
 {
     setWindowTitle(tr("Ma classe"));
-    const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"), tr("D&u :"), tr("&Au :")};
+    const QString fields[] = {tr("&Classe :"), tr("É&dition :"), tr("&Région :"), tr("&Questions :"),
+                              tr("&Manière de répondre :"), tr("D&u :"), tr("&Au :")};
     for (std::size_t i = 0; i < fieldLabels_.size(); ++i) {
         fieldLabels_[i]->setText(fields[i]);
         languages::keepRoomForAccessLetter(fieldLabels_[i]);
@@ -192,6 +200,8 @@ void ClassWindow::retranslate()
         regionBox->setItemText(regionBox->findData(int(r)), choicenames::region(r));
     for (quiz::QuestionKind k : quiz::kQuestionKinds)
         kindBox->setItemText(kindBox->findData(int(k)), choicenames::questionKind(k));
+    for (quiz::AnswerWay way : quiz::kAnswerWays)
+        wayBox->setItemText(wayBox->findData(int(way)), choicenames::answerWay(way));
     datesBox->setText(tr("Seulement &entre deux dates"));
     map->setAccessibleName(tr("Carte de la classe"));
     for (std::size_t l = 0; l < legendLabels_.size(); ++l) {
@@ -226,6 +236,7 @@ record::ClassFilter ClassWindow::filter() const
         for (int n : quiz::regionCountries(region, f.edition))
             f.countries.append(n);
     f.question = record::questionText(quiz::QuestionKind(kindBox->currentData().toInt()));
+    f.answer = record::answerText(quiz::AnswerWay(wayBox->currentData().toInt()));
     if (datesBox->isChecked()) {
         f.from = fromEdit->date().startOfDay().toMSecsSinceEpoch();
         f.to = toEdit->date().addDays(1).startOfDay().toMSecsSinceEpoch();
@@ -239,6 +250,7 @@ void ClassWindow::showClass()
     filling_ = true;
     editionBox->setCurrentIndex(editionBox->findData(int(session_.edition())));
     kindBox->setCurrentIndex(kindBox->findData(int(session_.questionKind())));
+    wayBox->setCurrentIndex(wayBox->findData(int(session_.answerWay())));
     filling_ = false;
     secondarywindow::showInFront(this, owner_);
     refresh();

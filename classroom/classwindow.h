@@ -2,7 +2,7 @@
 // "Ma classe": for a teacher, a window of its own over the class server. For the chosen class:
 // the map coloured by the share of its pupils who know each country, the pupils with their
 // games, last activity and counts, and the countries most missed; filters by edition, region,
-// kind of question and dates; a CSV export. Every read goes to the sender's thread and comes
+// kind of question, way of answering and dates; a CSV export. Every read goes to the sender's thread and comes
 // back by a signal, so the window never waits for the network.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     // owner: the window it stays over, as its transient parent.
     ClassWindow(record::ClassLink &link, GameSession &session, QWidget *owner);
 
-    // Shown, in front, on the session's edition and kind of question, and read again.
+    // Shown, in front, on the session's edition, kind of question and way of answering, and read again.
     void showClass();
     // Asks the server again with the filters shown; the window goes on meanwhile.
     void refresh();
@@ -39,7 +39,7 @@ public:
     void exportTo(const QString &path);
     QByteArray csv() const;
 
-    QComboBox *classBox = nullptr, *editionBox = nullptr, *regionBox = nullptr, *kindBox = nullptr;
+    QComboBox *classBox = nullptr, *editionBox = nullptr, *regionBox = nullptr, *kindBox = nullptr, *wayBox = nullptr;
     QCheckBox *datesBox = nullptr; // off: the whole year the server keeps
     QDateEdit *fromEdit = nullptr, *toEdit = nullptr;
     progress::ProgressMap *map = nullptr;
@@ -55,7 +55,7 @@ private:
     record::ClassFilter filter() const;
     void retranslate();
 
-    std::array<QLabel *, 6> fieldLabels_{};
+    std::array<QLabel *, 7> fieldLabels_{};
     std::array<QLabel *, 4> legendLabels_{}, swatches_{};
 
     record::ClassLink &link_;

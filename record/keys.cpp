@@ -39,6 +39,11 @@ QString questionText(quiz::QuestionKind kind)
     return QString::fromLatin1(quiz::questionKindKey(kind));
 }
 
+QString answerText(quiz::AnswerWay way)
+{
+    return QString::fromLatin1(quiz::answerWayKey(way));
+}
+
 QString outcomeText(quiz::Outcome outcome)
 {
     return QLatin1String(kOutcomes[std::size_t(outcome)]);
@@ -60,6 +65,12 @@ std::optional<quiz::QuestionKind> questionFrom(const QString &text)
     return quiz::questionKindFromKey(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+std::optional<quiz::AnswerWay> answerFrom(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return quiz::answerWayFromKey(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
 std::optional<quiz::Outcome> outcomeFrom(const QString &text)
 {
     return fromTable<quiz::Outcome>(kOutcomes, text);
@@ -78,6 +89,11 @@ quiz::GameKind kindOf(const QString &text)
 quiz::QuestionKind questionOf(const QString &text)
 {
     return questionFrom(text).value_or(quiz::QuestionKind::Countries);
+}
+
+quiz::AnswerWay answerOf(const QString &text)
+{
+    return answerFrom(text).value_or(quiz::AnswerWay::Click);
 }
 
 quiz::Outcome outcomeOf(const QString &text)

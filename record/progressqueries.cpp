@@ -24,7 +24,7 @@ QString levelName(Level level)
     return {};
 }
 
-QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
+QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz::QuestionKind question, quiz::AnswerWay way)
 {
     QList<CountryProgress> rows;
     settle();
@@ -34,9 +34,10 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz:
     for (int n : quiz::editionCountries(edition))
         by[n].country = n;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ? AND question = ?"));
+    q.prepare(QStringLiteral("SELECT country, box, last, asked, rights FROM review WHERE edition = ? AND question = ? AND answer = ?"));
     q.addBindValue(editionText(edition));
     q.addBindValue(questionText(question));
+    q.addBindValue(answerText(way));
     const quiz::review::LocalTime today = localTime(now);
     if (q.exec()) {
         while (q.next()) {
@@ -62,10 +63,10 @@ QList<CountryProgress> Record::progress(quiz::Edition edition, qint64 now, quiz:
     return rows;
 }
 
-std::vector<int> Record::due(quiz::Edition edition, qint64 now, quiz::QuestionKind question)
+std::vector<int> Record::due(quiz::Edition edition, qint64 now, quiz::QuestionKind question, quiz::AnswerWay way)
 {
     std::vector<int> list;
-    for (const CountryProgress &row : progress(edition, now, question))
+    for (const CountryProgress &row : progress(edition, now, question, way))
         if (row.level == Level::ToReview)
             list.push_back(row.country);
     return list;
@@ -78,7 +79,7 @@ QList<GameSummary> Record::games(const QString &where, int limit)
     if (!recording())
         return list;
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes, question"
+    if (!q.exec(QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes, question, answer"
                                " FROM games %1 ORDER BY started DESC, id DESC LIMIT %2")
                     .arg(where)
                     .arg(limit)))
@@ -96,26 +97,28 @@ QList<GameSummary> Record::games(const QString &where, int limit)
         g.errors = q.value(7).toInt();
         g.passes = q.value(8).toInt();
         g.question = questionOf(q.value(9).toString());
+        g.answer = answerOf(q.value(10).toString());
         list.append(g);
     }
     return list;
 }
 
-QList<GameSummary> Record::lastGames(int count, quiz::QuestionKind question)
+QList<GameSummary> Record::lastGames(int count, quiz::QuestionKind question, quiz::AnswerWay way)
 {
-    // The key is one of our own three words, never outside text.
-    return games(QStringLiteral("WHERE question = '%1'").arg(questionText(question)), count);
+    // The keys are our own words, never outside text.
+    return games(QStringLiteral("WHERE question = '%1' AND answer = '%2'").arg(questionText(question), answerText(way)), count);
 }
 
-Figures Record::figures(quiz::QuestionKind question)
+Figures Record::figures(quiz::QuestionKind question, quiz::AnswerWay way)
 {
     Figures f;
     settle();
     if (!recording())
         return f;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals WHERE question = ?"));
+    q.prepare(QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals WHERE question = ? AND answer = ?"));
     q.addBindValue(questionText(question));
+    q.addBindValue(answerText(way));
     if (q.exec())
         while (q.next()) {
             const int e = int(editionOf(q.value(0).toString()));

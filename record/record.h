@@ -42,6 +42,7 @@ struct GameSummary {
     quiz::Edition edition = quiz::Edition::Africa1993;
     quiz::GameKind kind = quiz::GameKind::Full;
     quiz::QuestionKind question = quiz::QuestionKind::Countries;
+    quiz::AnswerWay answer = quiz::AnswerWay::Click;
     int length = 0, rights = 0, errors = 0, passes = 0;
 };
 
@@ -52,11 +53,13 @@ struct SharedAnswer {
     int gameLength = 0;
     qint64 at = 0;
     QString edition, kind, question, outcome;
+    QString answer = QStringLiteral("click"); // how it was given
     int country = 0;
     qint64 thinkMs = 0;
 };
 // An answer from the first ten columns of a row, in this order: id, game, the game's start and
-// length, at, edition, kind, country, outcome, think ms. The question is the caller's to read.
+// length, at, edition, kind, country, outcome, think ms. The question and the way of answering
+// are the caller's to read.
 SharedAnswer sharedAnswerFrom(const QSqlQuery &row);
 
 struct Figures {
@@ -69,6 +72,8 @@ struct Figures {
 
 // A kind of question's key in the record and on the class server ("pays", "capitales"...).
 QString questionText(quiz::QuestionKind kind);
+// A way of answering's key there ("click", "write", "choose").
+QString answerText(quiz::AnswerWay way);
 
 // The network filesystem a folder is on ("NFS", "FUSE"...), empty for a local disk.
 QString filesystemOf(const QString &folder);
@@ -76,11 +81,14 @@ const char *networkFilesystem(unsigned long statfsMagic);
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
     // The version from which each answer knows what its question asked.
     static constexpr int kQuestionsVersion = 4;
     // The version from which each answer and game has an id unique across machines.
     static constexpr int kIdsVersion = 5;
+    // The version from which each answer and game knows how it was answered (a click on the
+    // map, a name written or chosen); each way has its own boxes and figures.
+    static constexpr int kAnswerWaysVersion = 6;
 
     // The record at path; an empty path records nothing.
     explicit Record(QString path);
@@ -123,21 +131,25 @@ public:
     // The course of a game. A game is written with its first answer; each answer is committed
     // alone and its id returned only once it is kept.
     void gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now,
-                     quiz::QuestionKind question = quiz::QuestionKind::Countries);
+                     quiz::QuestionKind question = quiz::QuestionKind::Countries,
+                     quiz::AnswerWay way = quiz::AnswerWay::Click);
     std::optional<qint64> answer(int country, quiz::Outcome outcome, qint64 now, qint64 thinkMs);
     bool gameEnded(qint64 now);
 
-    // What the progress window and the review read, for one kind of question (each country has
-    // a box for each); empty when nothing is recorded.
+    // What the progress window and the review read, for one kind of question answered one way
+    // (each country has a box for each pair); empty when nothing is recorded.
     QList<CountryProgress> progress(quiz::Edition edition, qint64 now,
-                                    quiz::QuestionKind question = quiz::QuestionKind::Countries);
-    std::vector<int> due(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries);
-    QList<GameSummary> lastGames(int count, quiz::QuestionKind question = quiz::QuestionKind::Countries);
-    Figures figures(quiz::QuestionKind question = quiz::QuestionKind::Countries);
-    // One row per country of the edition for a kind of question, in UTF-8 with a header row:
-    // the words in the language shown, the countries' names in that language's table.
+                                    quiz::QuestionKind question = quiz::QuestionKind::Countries,
+                                    quiz::AnswerWay way = quiz::AnswerWay::Click);
+    std::vector<int> due(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries,
+                         quiz::AnswerWay way = quiz::AnswerWay::Click);
+    QList<GameSummary> lastGames(int count, quiz::QuestionKind question = quiz::QuestionKind::Countries,
+                                 quiz::AnswerWay way = quiz::AnswerWay::Click);
+    Figures figures(quiz::QuestionKind question = quiz::QuestionKind::Countries, quiz::AnswerWay way = quiz::AnswerWay::Click);
+    // One row per country of the edition for a kind of question answered one way, in UTF-8 with
+    // a header row: the words in the language shown, the countries' names in that language's table.
     QByteArray csv(quiz::Edition edition, qint64 now, quiz::QuestionKind question = quiz::QuestionKind::Countries,
-                   quiz::Language language = quiz::Language::French);
+                   quiz::AnswerWay way = quiz::AnswerWay::Click, quiz::Language language = quiz::Language::French);
     // Forgets every game and answer; false when nothing could be forgotten.
     bool clear();
 
@@ -198,6 +210,7 @@ private:
         int length;
         qint64 started;
         quiz::QuestionKind question;
+        quiz::AnswerWay way;
     };
     std::optional<Pending> game_; // the game being played
     qint64 gameId_ = 0;           // its row once written

@@ -110,6 +110,44 @@ const char *const kIdStatements[] = {
     "CREATE INDEX games_by_start ON games (question, started)",
 };
 
+// The sixth: how each answer was given (a click on the map, a name written or chosen among
+// four). Every earlier answer and game was a click; each (country, question, way) has a box and
+// counts of its own, each (question, way) figures of its own.
+const char *const kAnswerWayStatements[] = {
+    "ALTER TABLE games ADD COLUMN answer TEXT NOT NULL DEFAULT 'click' CHECK (answer IN ('click', 'write', 'choose'))",
+    "ALTER TABLE answers ADD COLUMN answer TEXT NOT NULL DEFAULT 'click' CHECK (answer IN ('click', 'write', 'choose'))",
+    "CREATE TABLE review_w ("
+    " edition TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " answer TEXT NOT NULL,"
+    " country INTEGER NOT NULL,"
+    " box INTEGER NOT NULL,"
+    " last INTEGER NOT NULL,"
+    " asked INTEGER NOT NULL DEFAULT 0,"
+    " rights INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (edition, question, answer, country)) WITHOUT ROWID",
+    "INSERT INTO review_w (edition, question, answer, country, box, last, asked, rights)"
+    " SELECT edition, question, 'click', country, box, last, asked, rights FROM review",
+    "DROP TABLE review",
+    "ALTER TABLE review_w RENAME TO review",
+    "CREATE TABLE totals_w ("
+    " edition TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " answer TEXT NOT NULL,"
+    " played INTEGER NOT NULL DEFAULT 0,"
+    " finished INTEGER NOT NULL DEFAULT 0,"
+    " best_score INTEGER,"
+    " best_time INTEGER,"
+    " PRIMARY KEY (edition, question, answer)) WITHOUT ROWID",
+    "INSERT INTO totals_w (edition, question, answer, played, finished, best_score, best_time)"
+    " SELECT edition, question, 'click', played, finished, best_score, best_time FROM totals",
+    "DROP TABLE totals",
+    "ALTER TABLE totals_w RENAME TO totals",
+    // The last games are read for one question and one way.
+    "DROP INDEX games_by_start",
+    "CREATE INDEX games_by_start ON games (question, answer, started)",
+};
+
 } // namespace
 
 QString totalsOfGames()
@@ -131,6 +169,7 @@ bool create(QSqlDatabase db)
     statements.insert(statements.end(), std::begin(kReviewByQuestion), std::end(kReviewByQuestion));
     statements.push_back(kSync);
     statements.insert(statements.end(), std::begin(kIdStatements), std::end(kIdStatements));
+    statements.insert(statements.end(), std::begin(kAnswerWayStatements), std::end(kAnswerWayStatements));
     for (const char *statement : statements) {
         if (!q.exec(QLatin1String(statement))) {
             db.rollback();
@@ -217,6 +256,14 @@ bool migrate(QSqlDatabase db, int from, const std::atomic<bool> *stop)
         if (!q.exec(QLatin1String(kSync)) || !q.exec(QStringLiteral("UPDATE games SET uuid = %1").arg(QLatin1String(kUuid)))
             || !q.exec(QStringLiteral("UPDATE answers SET uuid = %1").arg(QLatin1String(kUuid))))
             return fail();
+    }
+    if (stopped())
+        return fail();
+    if (from < Record::kAnswerWaysVersion) {
+        // Every answer so far was a click on the map.
+        for (const char *statement : kAnswerWayStatements)
+            if (!q.exec(QLatin1String(statement)))
+                return fail();
     }
     if (stopped() || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Record::kSchemaVersion))
         || !q.exec(QStringLiteral("COMMIT")))

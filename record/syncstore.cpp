@@ -48,13 +48,14 @@ QList<SharedAnswer> Record::unsent(int limit)
         return list;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT a.uuid, g.uuid, g.started, g.length, a.at, a.edition, a.kind, a.country, a.outcome, a.think_ms,"
-                             " a.question FROM answers a JOIN games g ON g.id = a.game WHERE a.sent = 0 ORDER BY a.id LIMIT ?"));
+                             " a.question, a.answer FROM answers a JOIN games g ON g.id = a.game WHERE a.sent = 0 ORDER BY a.id LIMIT ?"));
     q.addBindValue(limit);
     if (!q.exec())
         return list;
     while (q.next()) {
         SharedAnswer a = sharedAnswerFrom(q);
         a.question = q.value(10).toString();
+        a.answer = q.value(11).toString();
         list.append(a);
     }
     return list;
@@ -97,13 +98,13 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
         return 0;
     }
     find.prepare(QStringLiteral("SELECT id FROM games WHERE uuid = ?"));
-    game.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?, ?)"));
-    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question, sent)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    game.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question, answer) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question, answer, sent)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
     std::map<QString, qint64> games;
     std::set<qint64> touchedGames;
-    std::set<std::tuple<QString, QString, int>> touched; // edition, question, country
-    std::set<std::pair<QString, QString>> touchedTotals;  // edition, question
+    std::set<std::tuple<QString, QString, QString, int>> touched; // edition, question, way, country
+    std::set<std::tuple<QString, QString, QString>> touchedTotals; // edition, question, way
     int added = 0;
     const auto fail = [&](const QSqlQuery &failed) {
         writeFailed(failed.lastError());
@@ -112,7 +113,7 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
     for (const SharedAnswer &a : answers) {
         // What the server sends is outside input: a row that is not an answer is left out.
         if (QUuid(a.id).isNull() || QUuid(a.game).isNull() || !editionFrom(a.edition) || !kindFrom(a.kind)
-            || !questionFrom(a.question) || !outcomeFrom(a.outcome) || a.country < 1 || a.country > 54
+            || !questionFrom(a.question) || !answerFrom(a.answer) || !outcomeFrom(a.outcome) || a.country < 1 || a.country > 54
             || a.gameLength < 1 || a.gameLength > 54)
             continue;
         auto it = games.find(a.game);
@@ -125,7 +126,7 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
                 id = find.value(0).toLongLong();
             } else {
                 for (const QVariant &v : {QVariant(a.game), QVariant(a.gameStarted), QVariant(a.edition), QVariant(a.kind),
-                                          QVariant(a.gameLength), QVariant(a.question)})
+                                          QVariant(a.gameLength), QVariant(a.question), QVariant(a.answer)})
                     game.addBindValue(v);
                 if (!game.exec())
                     return fail(game);
@@ -136,19 +137,19 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
         }
         for (const QVariant &v : {QVariant(a.id), QVariant(it->second), QVariant(a.at), QVariant(a.edition), QVariant(a.kind),
                                   QVariant(a.country), QVariant(a.outcome), QVariant(std::max<qint64>(a.thinkMs, 0)),
-                                  QVariant(a.question)})
+                                  QVariant(a.question), QVariant(a.answer)})
             insert.addBindValue(v);
         if (!insert.exec())
             return fail(insert);
         if (insert.numRowsAffected() == 1) {
             ++added;
             touchedGames.insert(it->second);
-            touched.insert({a.edition, a.question, a.country});
-            touchedTotals.insert({a.edition, a.question});
+            touched.insert({a.edition, a.question, a.answer, a.country});
+            touchedTotals.insert({a.edition, a.question, a.answer});
         }
     }
     // The games' counts from their answers; one with every country answered ended with its last.
-    // A game keeps the edition and question of its first answer, as one played here does.
+    // A game keeps the edition, question and way of its first answer, as one played here does.
     QSqlQuery update(db_);
     update.prepare(QStringLiteral(
         "UPDATE games SET rights = (SELECT COUNT(*) FROM answers WHERE game = games.id AND outcome = 'right'),"
@@ -164,13 +165,15 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
     // Each touched country's box and counts, replayed from all its answers in the order they
     // were given, wherever they were given.
     QSqlQuery replay(db_), box(db_);
-    replay.prepare(QStringLiteral("SELECT outcome, at FROM answers WHERE edition = ? AND country = ? AND question = ? ORDER BY at, id"));
-    box.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, question, country, box, last, asked, rights)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const auto &[edition, question, country] : touched) {
+    replay.prepare(QStringLiteral("SELECT outcome, at FROM answers WHERE edition = ? AND country = ? AND question = ? AND answer = ?"
+                                  " ORDER BY at, id"));
+    box.prepare(QStringLiteral("INSERT OR REPLACE INTO review (edition, question, answer, country, box, last, asked, rights)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const auto &[edition, question, way, country] : touched) {
         replay.addBindValue(edition);
         replay.addBindValue(country);
         replay.addBindValue(question);
+        replay.addBindValue(way);
         if (!replay.exec())
             return fail(replay);
         int b = 0, asked = 0, rights = 0;
@@ -182,20 +185,22 @@ int Record::takeIn(const QList<SharedAnswer> &answers)
             ++asked;
             rights += outcome == quiz::Outcome::Right ? 1 : 0;
         }
-        for (const QVariant &v : {QVariant(edition), QVariant(question), QVariant(country), QVariant(b), QVariant(last),
+        for (const QVariant &v : {QVariant(edition), QVariant(question), QVariant(way), QVariant(country), QVariant(b), QVariant(last),
                                   QVariant(asked), QVariant(rights)})
             box.addBindValue(v);
         if (!box.exec())
             return fail(box);
     }
-    // The figures of each touched edition and question, from its games as the first count made them.
+    // The figures of each touched edition, question and way, from its games as the first count made them.
     QSqlQuery totals(db_);
-    totals.prepare(QStringLiteral("INSERT OR REPLACE INTO totals (edition, question, played, finished, best_score, best_time)"
-                                  " SELECT edition, question, %1 FROM games WHERE edition = ? AND question = ? GROUP BY edition, question")
+    totals.prepare(QStringLiteral("INSERT OR REPLACE INTO totals (edition, question, answer, played, finished, best_score, best_time)"
+                                  " SELECT edition, question, answer, %1 FROM games WHERE edition = ? AND question = ? AND answer = ?"
+                                  " GROUP BY edition, question, answer")
                        .arg(schema::totalsOfGames()));
-    for (const auto &[edition, question] : touchedTotals) {
+    for (const auto &[edition, question, way] : touchedTotals) {
         totals.addBindValue(edition);
         totals.addBindValue(question);
+        totals.addBindValue(way);
         if (!totals.exec())
             return fail(totals);
     }

@@ -36,9 +36,10 @@ bool Record::writeFailed(const QSqlError &error)
     return false;
 }
 
-void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now, quiz::QuestionKind question)
+void Record::gameStarted(quiz::Edition edition, quiz::GameKind kind, int length, qint64 now, quiz::QuestionKind question,
+                         quiz::AnswerWay way)
 {
-    game_ = Pending{edition, kind, length, now, question};
+    game_ = Pending{edition, kind, length, now, question, way};
     gameId_ = 0;
     if (migrating())
         deferred_.push_back({Deferred::Started, *game_});
@@ -64,53 +65,59 @@ std::optional<qint64> Record::answer(int country, quiz::Outcome outcome, qint64 
         };
         bool ok = step(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
         if (ok && newGame) {
-            q.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question) VALUES (?, ?, ?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO games (uuid, started, edition, kind, length, question, answer)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?)"));
             q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
             q.addBindValue(game_->started);
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(kindText(game_->kind));
             q.addBindValue(game_->length);
             q.addBindValue(questionText(game_->question));
+            q.addBindValue(answerText(game_->way));
             ok = step(q.exec());
             if (ok)
                 gameId_ = q.lastInsertId().toLongLong();
             if (ok) {
-                q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played) VALUES (?, ?, 1)"
-                                         " ON CONFLICT (edition, question) DO UPDATE SET played = played + 1"));
+                q.prepare(QStringLiteral("INSERT INTO totals (edition, question, answer, played) VALUES (?, ?, ?, 1)"
+                                         " ON CONFLICT (edition, question, answer) DO UPDATE SET played = played + 1"));
                 q.addBindValue(editionText(game_->edition));
                 q.addBindValue(questionText(game_->question));
+                q.addBindValue(answerText(game_->way));
                 ok = step(q.exec());
             }
         }
         qint64 id = 0;
         if (ok) {
-            q.prepare(QStringLiteral("INSERT INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            q.prepare(QStringLiteral("INSERT INTO answers (uuid, game, at, edition, kind, country, outcome, think_ms, question, answer)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QVariant &v : {QVariant(QUuid::createUuid().toString(QUuid::WithoutBraces)), QVariant(gameId_), QVariant(now),
                                       QVariant(editionText(game_->edition)),
                                       QVariant(kindText(game_->kind)), QVariant(country), QVariant(outcomeText(outcome)),
-                                      QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionText(game_->question))})
+                                      QVariant(std::max<qint64>(thinkMs, 0)), QVariant(questionText(game_->question)),
+                                      QVariant(answerText(game_->way))})
                 q.addBindValue(v);
             ok = step(q.exec());
             id = q.lastInsertId().toLongLong();
         }
         int box = 0;
         if (ok) {
-            q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND question = ? AND country = ?"));
+            q.prepare(QStringLiteral("SELECT box FROM review WHERE edition = ? AND question = ? AND answer = ? AND country = ?"));
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(questionText(game_->question));
+            q.addBindValue(answerText(game_->way));
             q.addBindValue(country);
             ok = step(q.exec());
             if (ok && q.next())
                 box = q.value(0).toInt();
         }
         if (ok) {
-            q.prepare(QStringLiteral("INSERT INTO review (edition, question, country, box, last, asked, rights)"
-                                     " VALUES (?, ?, ?, ?, ?, 1, ?)"
-                                     " ON CONFLICT (edition, question, country) DO UPDATE SET box = excluded.box,"
+            q.prepare(QStringLiteral("INSERT INTO review (edition, question, answer, country, box, last, asked, rights)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, 1, ?)"
+                                     " ON CONFLICT (edition, question, answer, country) DO UPDATE SET box = excluded.box,"
                                      " last = excluded.last, asked = asked + 1, rights = rights + excluded.rights"));
             q.addBindValue(editionText(game_->edition));
             q.addBindValue(questionText(game_->question));
+            q.addBindValue(answerText(game_->way));
             q.addBindValue(country);
             q.addBindValue(quiz::review::nextBox(box, outcome));
             q.addBindValue(now);
@@ -164,9 +171,9 @@ bool Record::gameEnded(qint64 now)
         return false;
     }
     // The edition's figures follow: one more finished, and perhaps a best score or time.
-    q.prepare(QStringLiteral("INSERT INTO totals (edition, question, played, finished, best_score, best_time)"
-                             " SELECT edition, question, 1, 1, %1, %2 FROM games WHERE id = ?"
-                             " ON CONFLICT (edition, question) DO UPDATE SET finished = finished + 1,"
+    q.prepare(QStringLiteral("INSERT INTO totals (edition, question, answer, played, finished, best_score, best_time)"
+                             " SELECT edition, question, answer, 1, 1, %1, %2 FROM games WHERE id = ?"
+                             " ON CONFLICT (edition, question, answer) DO UPDATE SET finished = finished + 1,"
                              "  best_score = COALESCE(MAX(best_score, excluded.best_score), best_score, excluded.best_score),"
                              "  best_time = COALESCE(MIN(best_time, excluded.best_time), best_time, excluded.best_time)")
                   .arg(QLatin1String(schema::kGameScore), QLatin1String(schema::kGameTime)));

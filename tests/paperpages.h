@@ -12,6 +12,7 @@
 #include "regionmenu.h"
 #include "warnings.h"
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -115,7 +116,8 @@ inline bool isInteger(const QString &s)
 
 // Everything a page must show, checked on the PDF itself: its size, its title, each number
 // once on the map beside the dot of its country, and once in the list with a line or the
-// answer; no number over another or over a dot; every dot drawn where its country lies.
+// answer; no number over another or over a dot; every dot drawn where its country lies. A
+// page with lines to write on names none of its countries.
 inline void checkPage(const QString &pdf, const paper::Page &page, const std::vector<int> &expected)
 {
     const paper::Layout l = paper::layout(page);
@@ -167,8 +169,12 @@ inline void checkPage(const QString &pdf, const paper::Page &page, const std::ve
         country[paper::answer(c, page)] = c;
     const QImage image = pixels(pdf, 144);
     QCOMPARE(image.size(), (l.page * 2).toSize());
+    const bool toWrite = page.sheet == paper::Sheet::Blank || (page.sheet == paper::Sheet::Revision && page.toWrite);
+    if (toWrite)
+        for (int c : expected)
+            QVERIFY2(!plainText(pdf).contains(name(c, page.edition)), qPrintable(name(c, page.edition)));
     for (const auto &[number, answer] : answers) {
-        if (page.sheet == paper::Sheet::Blank) {
+        if (toWrite) {
             QVERIFY2(answer.isEmpty(), qPrintable(answer));
             continue;
         }
@@ -181,11 +187,11 @@ inline void checkPage(const QString &pdf, const paper::Page &page, const std::ve
         const qreal dy = std::max({box.top() - dot.y(), 0.0, dot.y() - box.bottom()});
         QVERIFY2(std::hypot(dx, dy) < 45, qPrintable(QStringLiteral("%1 far from %2").arg(number).arg(answer)));
     }
-    if (page.sheet != paper::Sheet::Blank)
+    if (!toWrite)
         QCOMPARE(named, wanted);
 
     // The revision sheet's flags, in colour at the end of each line.
-    if (page.sheet == paper::Sheet::Revision && flagdrawings::available())
+    if (page.sheet == paper::Sheet::Revision && !toWrite && flagdrawings::available())
         for (const paper::Entry &e : l.entries) {
             const QRectF f = paper::flagBox(e);
             const QRect box = QRectF(f.topLeft() * 2, f.size() * 2).toRect().adjusted(2, 2, -2, -2);

@@ -106,12 +106,12 @@ public:
                     QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), db, QStringLiteral("-c"), sql},
                    out, false);
     }
-    bool psqlFile(const QString &file, QString *out)
+    bool psqlFile(const QString &file, QString *out, const QString &db = QStringLiteral("quelmar"))
     {
         return run(QStringLiteral("psql"),
                    {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
                     dir_->path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"), QStringLiteral("postgres"),
-                    QStringLiteral("-d"), QStringLiteral("quelmar"), QStringLiteral("-f"), file},
+                    QStringLiteral("-d"), db, QStringLiteral("-f"), file},
                    out, false);
     }
     QString admin(const QString &sql)

@@ -29,57 +29,67 @@ struct Played {
     qint64 start;
     std::vector<std::pair<int, Outcome>> answers;
     bool finished;
+    quiz::AnswerWay way = quiz::AnswerWay::Click;
 };
 
 void play(Record &r, const Played &g)
 {
-    r.gameStarted(g.edition, g.kind, g.length, g.start, g.question);
+    r.gameStarted(g.edition, g.kind, g.length, g.start, g.question, g.way);
     for (std::size_t i = 0; i < g.answers.size(); ++i)
         r.answer(g.answers[i].first, g.answers[i].second, g.start + qint64(i + 1) * 1000, 700);
     if (g.finished)
         r.gameEnded(g.start + qint64(g.answers.size()) * 1000);
 }
 
-// Everything the windows read of a record, for every edition and kind of question, as text.
+// What the windows read of a record for one kind of question answered one way, as text.
+QStringList everythingShown(Record &r, qint64 now, QuestionKind k, quiz::AnswerWay way)
+{
+    QStringList lines;
+    for (Edition e : quiz::kEditions)
+        for (const record::CountryProgress &c : r.progress(e, now, k, way))
+            if (c.asked)
+                lines << QStringLiteral("%1 %2 %3: asked %4 right %5 box %6 last %7 level %8")
+                             .arg(record::questionText(k))
+                             .arg(int(e))
+                             .arg(c.country)
+                             .arg(c.asked)
+                             .arg(c.right)
+                             .arg(c.box)
+                             .arg(c.lastAsked)
+                             .arg(int(c.level));
+    for (Edition e : quiz::kEditions)
+        lines << QStringLiteral("%1 due in %2: %3").arg(record::questionText(k)).arg(int(e)).arg(r.due(e, now, k, way).size());
+    const record::Figures f = r.figures(k, way);
+    lines << QStringLiteral("%1 figures: %2 played %3 finished, best %4/%5 in %6/%7")
+                 .arg(record::questionText(k))
+                 .arg(f.played)
+                 .arg(f.finished)
+                 .arg(f.bestScore[0].value_or(-1))
+                 .arg(f.bestScore[1].value_or(-1))
+                 .arg(f.bestTime[0].value_or(-1))
+                 .arg(f.bestTime[1].value_or(-1));
+    for (const record::GameSummary &g : r.lastGames(20, k, way))
+        lines << QStringLiteral("%1 game at %2 ended %3: edition %4 kind %5 length %6, %7 right %8 errors %9 passes")
+                     .arg(record::questionText(k))
+                     .arg(g.started)
+                     .arg(g.ended.value_or(-1))
+                     .arg(int(g.edition))
+                     .arg(int(g.kind))
+                     .arg(g.length)
+                     .arg(g.rights)
+                     .arg(g.errors)
+                     .arg(g.passes);
+    return lines;
+}
+
+// The same for every edition, kind of question and way of answering.
 QStringList everythingShown(Record &r, qint64 now)
 {
     QStringList lines;
-    for (QuestionKind k : quiz::kQuestionKinds) {
-        for (Edition e : quiz::kEditions)
-            for (const record::CountryProgress &c : r.progress(e, now, k))
-                if (c.asked)
-                    lines << QStringLiteral("%1 %2 %3: asked %4 right %5 box %6 last %7 level %8")
-                                 .arg(record::questionText(k))
-                                 .arg(int(e))
-                                 .arg(c.country)
-                                 .arg(c.asked)
-                                 .arg(c.right)
-                                 .arg(c.box)
-                                 .arg(c.lastAsked)
-                                 .arg(int(c.level));
-        for (Edition e : quiz::kEditions)
-            lines << QStringLiteral("%1 due in %2: %3").arg(record::questionText(k)).arg(int(e)).arg(r.due(e, now, k).size());
-        const record::Figures f = r.figures(k);
-        lines << QStringLiteral("%1 figures: %2 played %3 finished, best %4/%5 in %6/%7")
-                     .arg(record::questionText(k))
-                     .arg(f.played)
-                     .arg(f.finished)
-                     .arg(f.bestScore[0].value_or(-1))
-                     .arg(f.bestScore[1].value_or(-1))
-                     .arg(f.bestTime[0].value_or(-1))
-                     .arg(f.bestTime[1].value_or(-1));
-        for (const record::GameSummary &g : r.lastGames(20, k))
-            lines << QStringLiteral("%1 game at %2 ended %3: edition %4 kind %5 length %6, %7 right %8 errors %9 passes")
-                         .arg(record::questionText(k))
-                         .arg(g.started)
-                         .arg(g.ended.value_or(-1))
-                         .arg(int(g.edition))
-                         .arg(int(g.kind))
-                         .arg(g.length)
-                         .arg(g.rights)
-                         .arg(g.errors)
-                         .arg(g.passes);
-    }
+    for (quiz::AnswerWay way : quiz::kAnswerWays)
+        for (QuestionKind k : quiz::kQuestionKinds)
+            for (const QString &line : everythingShown(r, now, k, way))
+                lines << record::answerText(way) + QLatin1Char(' ') + line;
     return lines;
 }
 
@@ -95,6 +105,8 @@ private slots:
     void twoRecordsOnePupil();
     void fetchedAsIfPlayedHere();
     void classViewFromSummaries();
+    void waysKeptApart();
+    void olderServerReadsAsClicks();
 };
 
 // Through psql with A's own login: B's answers cannot be read, changed or deleted, no answer
@@ -180,7 +192,7 @@ void TestClassServerReads::twoRecordsOnePupil()
     QCOMPARE(onServer(QStringLiteral("carole")), 80);
 }
 
-// Each machine's games, of every kind of question, reach the other one's record as if they had
+// Each machine's games, of every kind of question and way of answering, reach the other one's record as if they had
 // been played there: boxes, counts, figures and games, compared with a record where all of them
 // were played one after another. The other machine's games come earlier and later than its own.
 void TestClassServerReads::fetchedAsIfPlayedHere()
@@ -197,10 +209,14 @@ void TestClassServerReads::fetchedAsIfPlayedHere()
     for (int n : {4, 8, 12})
         review.emplace_back(n, Outcome::Right);
     const std::vector<Played> onA{{Edition::Africa1993, GameKind::Full, QuestionKind::Countries, 53, kNoon - 10 * day, all53, true},
-                                  {Edition::Africa1993, GameKind::Full, QuestionKind::Capitals, 53, kNoon - 3 * day, capitals, false}};
+                                  {Edition::Africa1993, GameKind::Full, QuestionKind::Capitals, 53, kNoon - 3 * day, capitals, false},
+                                  {Edition::Africa1993, GameKind::Full, QuestionKind::Countries, 53, kNoon - 5 * day, all53, true,
+                                   quiz::AnswerWay::Write}};
     const std::vector<Played> onB{{Edition::Today, GameKind::Full, QuestionKind::Flags, 54, kNoon - 7 * day, all54, true},
                                   {Edition::Africa1993, GameKind::Review, QuestionKind::Countries, 3, kNoon - day, review, true},
-                                  {Edition::Today, GameKind::Full, QuestionKind::Capitals, 54, kNoon - 2 * day, capitals, false}};
+                                  {Edition::Today, GameKind::Full, QuestionKind::Capitals, 54, kNoon - 2 * day, capitals, false},
+                                  {Edition::Africa1993, GameKind::Full, QuestionKind::Countries, 53, kNoon - 4 * day, capitals, false,
+                                   quiz::AnswerWay::Choose}};
     Record a(recordPath(QStringLiteral("a"))), b(recordPath(QStringLiteral("b"))), here(recordPath(QStringLiteral("here")));
     QVERIFY(a.open() && b.open() && here.open());
     std::vector<Played> inOrder = onA;
@@ -224,7 +240,8 @@ void TestClassServerReads::fetchedAsIfPlayedHere()
     QVERIFY(expected.size() > 100);
     QCOMPARE(everythingShown(a, kNoon), expected);
     QCOMPARE(everythingShown(b, kNoon), expected);
-    QCOMPARE(onServer(QStringLiteral("carole")), 53 + 10 + 54 + 3 + 10);
+    QCOMPARE(onServer(QStringLiteral("carole")), 53 + 10 + 53 + 54 + 3 + 10 + 10);
+    QVERIFY(expected.filter(QStringLiteral("write pays 0 ")).size() == 53 && !expected.filter(QStringLiteral("choose pays")).isEmpty());
 }
 
 // "Ma classe" reads the summaries the server keeps as answers come and go; they give what the
@@ -316,6 +333,126 @@ void TestClassServerReads::classViewFromSummaries()
     QCOMPARE(out, QStringLiteral("bob")); // alice forgot; carole is another teacher's
     QVERIFY(!pg_.psqlAs(QStringLiteral("mme_martin"), password(QStringLiteral("mme_martin")),
                         QStringLiteral("DELETE FROM quelmar.games"), &out));
+}
+
+// The server keeps each way of answering apart: a country found on the map but named wrong is
+// known by clicks and to review by names, in the summaries, the games and "Ma classe".
+void TestClassServerReads::waysKeptApart()
+{
+    join(QStringLiteral("alice"), password(QStringLiteral("alice")));
+    Record r(recordPath(QStringLiteral("alice")));
+    QVERIFY(r.open());
+    const qint64 day = 86400000;
+    std::vector<std::pair<int, Outcome>> right, wrong;
+    for (int n = 1; n <= 5; ++n) {
+        right.emplace_back(n, Outcome::Right);
+        wrong.emplace_back(n, Outcome::Wrong);
+    }
+    for (int g = 0; g < 4; ++g)
+        play(r, {Edition::Africa1993, GameKind::Practice, QuestionKind::Countries, 5, kNoon - (30 - g * 8) * day, right, true});
+    play(r, {Edition::Africa1993, GameKind::Practice, QuestionKind::Countries, 5, kNoon - day, wrong, true, quiz::AnswerWay::Write});
+    ClassLink link(r);
+    link.setInterval(200);
+    QVERIFY(link.start());
+    QVERIFY(waitSent(r, 20000));
+    QCOMPARE(pg_.admin(QStringLiteral("SELECT answer, count(*) FROM quelmar.answers WHERE pupil = 'alice' GROUP BY 1 ORDER BY 1")),
+             QStringLiteral("click|20\nwrite|5"));
+    QCOMPARE(pg_.admin(QStringLiteral("SELECT answer, count(*), sum(asked), sum(misses) FROM quelmar.summary WHERE pupil = 'alice'"
+                                      " GROUP BY 1 ORDER BY 1")),
+             QStringLiteral("click|5|20|0\nwrite|5|5|5"));
+    QCOMPARE(pg_.admin(QStringLiteral("SELECT answer, count(*) FROM quelmar.games WHERE pupil = 'alice' GROUP BY 1 ORDER BY 1")),
+             QStringLiteral("click|4\nwrite|1"));
+
+    join(QStringLiteral("mme_martin"), password(QStringLiteral("mme_martin")));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher"));
+    db.setConnectOptions(QStringLiteral("service=quelmar"));
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QStringList seen;
+    for (quiz::AnswerWay way : quiz::kAnswerWays)
+        for (qint64 from : {qint64(0), qint64(1)}) { // from the summaries, and from the answers
+            record::ClassFilter f;
+            f.answer = record::answerText(way);
+            f.from = from;
+            f.now = kNoon;
+            const record::ClassView v = record::readClassView(db, f);
+            QVERIFY2(v.error.isEmpty(), qPrintable(v.error));
+            for (const record::PupilRow &p : v.pupils)
+                if (p.role == QLatin1String("alice"))
+                    seen << QStringLiteral("%1: %2 games, %3 known, %4 to review, %5 missed")
+                                .arg(f.answer)
+                                .arg(p.games)
+                                .arg(p.known)
+                                .arg(p.toReview)
+                                .arg(v.missed.size());
+        }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("teacher"));
+    QCOMPARE(seen, (QStringList{"click: 4 games, 5 known, 0 to review, 0 missed", "click: 4 games, 5 known, 0 to review, 0 missed",
+                                "write: 1 games, 0 known, 5 to review, 5 missed", "write: 1 games, 0 known, 5 to review, 5 missed",
+                                "choose: 0 games, 0 known, 0 to review, 0 missed", "choose: 0 games, 0 known, 0 to review, 0 missed"}));
+}
+
+// A server made before the ways, with answers in it, runs today's classe.sql: every answer, summary
+// and game is there and reads as a click; the summaries then keep each way apart, a way that is
+// none of ours is refused, and a second run changes nothing. In a database of its own.
+void TestClassServerReads::olderServerReadsAsClicks()
+{
+    const QString db = QStringLiteral("quelmar_avant");
+    QString out;
+    QVERIFY2(pg_.psqlAdmin(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(db), &out), qPrintable(out));
+    const auto sql = [&](const QString &statement) {
+        QString result;
+        if (!pg_.psqlAdmin(db, statement, &result))
+            qWarning("%s: %s", qPrintable(statement.left(120)), qPrintable(result));
+        return result.trimmed();
+    };
+    QVERIFY2(pg_.psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/tests/fixtures/classe-v1.sql"), &out, db), qPrintable(out));
+    sql(QStringLiteral("INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind, country, outcome,"
+                       " think_ms, question) SELECT gen_random_uuid(), p, ('00000000-0000-4000-8000-00000000000' || g)::uuid, 1000 * g, 53,"
+                       " 1000 * g + n, '1993-2011', 'full', n, CASE WHEN n % 3 = 0 THEN 'wrong' ELSE 'right' END, 500,"
+                       " CASE WHEN g = 2 THEN 'capitales' ELSE 'pays' END"
+                       " FROM unnest('{alice,bob}'::name[]) p, generate_series(1, 3) g, generate_series(1, 20) n"));
+    const QString summaries = QStringLiteral("SELECT pupil, question, edition, country, asked, rights, misses, last_at, last_miss, streak"
+                                             " FROM quelmar.summary ORDER BY 1, 2, 3, 4");
+    const QString games = QStringLiteral("SELECT pupil, game, question, edition, kind, started, last_at FROM quelmar.games ORDER BY 1, 2");
+    const QString before = sql(summaries), gamesBefore = sql(games);
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM quelmar.summary")), QStringLiteral("80"));
+
+    QVERIFY2(pg_.psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/classroom/classe.sql"), &out, db), qPrintable(out));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM quelmar.answers")), QStringLiteral("120"));
+    QCOMPARE(sql(summaries), before);
+    QCOMPARE(sql(games), gamesBefore);
+    QCOMPARE(sql(QStringLiteral("SELECT string_agg(DISTINCT answer, ',') FROM (SELECT answer FROM quelmar.answers UNION ALL"
+                                " SELECT answer FROM quelmar.summary UNION ALL SELECT answer FROM quelmar.games) AS a")),
+             QStringLiteral("click"));
+    // A name written for a country already clicked: a summary of its own, the clicks' left as they were.
+    sql(QStringLiteral("INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind, country, outcome,"
+                       " think_ms, answer) VALUES (gen_random_uuid(), 'alice', gen_random_uuid(), 9000, 53, 9001, '1993-2011', 'full',"
+                       " 1, 'wrong', 500, 'write')"));
+    QCOMPARE(sql(QStringLiteral("SELECT answer, asked, misses FROM quelmar.summary WHERE pupil = 'alice' AND question = 'pays'"
+                                " AND country = 1 ORDER BY 1")),
+             QStringLiteral("click|2|0\nwrite|1|1"));
+    QVERIFY(!pg_.psqlAdmin(db,
+                           QStringLiteral("INSERT INTO quelmar.answers (id, pupil, game, game_started, game_length, at, edition, kind,"
+                                          " country, outcome, think_ms, answer) VALUES (gen_random_uuid(), 'alice', gen_random_uuid(),"
+                                          " 1, 53, 2, 'today', 'full', 1, 'right', 5, 'guess')"),
+                           &out));
+    QVERIFY2(out.contains(QLatin1String("check constraint")), qPrintable(out));
+    // Run again: the same tables, rows and policies.
+    const QString shape = QStringLiteral("SELECT string_agg(indexname || ':' || indexdef, ',' ORDER BY indexname) FROM pg_indexes"
+                                         " WHERE schemaname = 'quelmar'");
+    const QString policies = QStringLiteral("SELECT string_agg(policyname || ':' || qual, ',' ORDER BY policyname) FROM pg_policies"
+                                            " WHERE schemaname = 'quelmar'");
+    const QString shapeOnce = sql(shape), policiesOnce = sql(policies), rowsOnce = sql(summaries);
+    QVERIFY2(pg_.psqlFile(QStringLiteral(QUELMAR_SOURCE_DIR "/classroom/classe.sql"), &out, db), qPrintable(out));
+    QCOMPARE(sql(shape), shapeOnce);
+    QCOMPARE(sql(policies), policiesOnce);
+    QCOMPARE(sql(summaries), rowsOnce);
+    QVERIFY2(shapeOnce.contains(QLatin1String("summary_pkey:CREATE UNIQUE INDEX summary_pkey ON quelmar.summary USING btree (pupil, question, answer, edition, country)")),
+             qPrintable(shapeOnce));
+    QVERIFY(policiesOnce.contains(QLatin1String("own_answers:")));
+    QVERIFY(pg_.psqlAdmin(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE %1").arg(db), &out));
 }
 
 int main(int argc, char **argv)

@@ -231,20 +231,22 @@ ClassWindow *TestClassWindow::openClass(TForm1 &form)
 
 // Every control is reached by Tab and named for a screen reader; Alt and a label's letter go to
 // its field; a choice made with the arrows reads the class again; Escape closes. The window
-// opens on the kind of question the game asks.
+// opens on the kind of question the game asks and the way it is answered.
 void TestClassWindow::byKeyboardAndScreenReader()
 {
     join(QStringLiteral("m_roux"), QStringLiteral("roux-secret"));
     auto form = window();
     QVERIFY(form);
     form->session().setQuestionKind(quiz::QuestionKind::Capitals);
+    form->session().setAnswerWay(quiz::AnswerWay::Choose);
     ClassWindow *w = openClass(*form);
     QVERIFY(w);
     QCOMPARE(w->kindBox->currentData().toInt(), int(quiz::QuestionKind::Capitals));
+    QCOMPARE(w->wayBox->currentText(), QStringLiteral("Parmi quatre noms"));
     QVERIFY(!w->fromEdit->isEnabled() && !w->toEdit->isEnabled());
     const int pupils = w->pupils->topLevelItemCount(); // the first class's
 
-    QList<QWidget *> wanted{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->datesBox, w->pupils,
+    QList<QWidget *> wanted{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->wayBox, w->datesBox, w->pupils,
                             w->missed,   w->refreshButton, w->exportButton, w->closeButton};
     QSet<QWidget *> reached;
     w->classBox->setFocus();
@@ -261,7 +263,8 @@ void TestClassWindow::byKeyboardAndScreenReader()
     }
     // A list of choices says its choice as its name; its label reaches the reader as the label
     // it is labelled by.
-    for (QWidget *field : std::initializer_list<QWidget *>{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->fromEdit, w->toEdit}) {
+    for (QWidget *field : std::initializer_list<QWidget *>{w->classBox, w->editionBox, w->regionBox, w->kindBox, w->wayBox,
+                                                            w->fromEdit, w->toEdit}) {
         const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
         QVERIFY2(!labels.isEmpty() && !labels[0].first->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
     }
@@ -273,6 +276,13 @@ void TestClassWindow::byKeyboardAndScreenReader()
     QTest::keyClick(w->kindBox, Qt::Key_Up);
     QCOMPARE(w->kindBox->currentData().toInt(), int(quiz::QuestionKind::Countries));
     QCOMPARE(w->status->text(), QStringLiteral("Lecture des réponses de la classe..."));
+    QTRY_VERIFY_WITH_TIMEOUT(w->status->text().contains(QLatin1String(" ms")), 10000);
+    // Léa's and Tom's answers were clicks: back to the clicks with the way's letter, and the
+    // class is read again.
+    QTest::keyClick(w, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), w->wayBox);
+    QTest::keyClick(w->wayBox, Qt::Key_Home);
+    QCOMPARE(w->wayBox->currentData().toInt(), int(quiz::AnswerWay::Click));
     QTRY_VERIFY_WITH_TIMEOUT(w->status->text().contains(QLatin1String(" ms")), 10000);
     // The dates are turned on from the keyboard, and the class read between them.
     QTest::keyClick(w, Qt::Key_E, Qt::AltModifier);

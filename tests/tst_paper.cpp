@@ -2,6 +2,7 @@
 // Paper for the class, read back as a reader of PDFs sees it: the numbers and the answers
 // through pdftotext, the dots and the margins through pdftoppm's pixels; files that cannot be
 // written fail whole, with a message. (The print window itself: tst_printwindow.)
+#include "capitals.h"
 #include "flagpicture.h"
 #include "paperpages.h"
 #include "harness.h"
@@ -95,6 +96,56 @@ private slots:
         QVERIFY(w.saveTo(path));
         QVERIFY2(w.status->text().contains(path), qPrintable(w.status->text()));
         checkPage(path, w.page(), paper::Sheet(sheet) == paper::Sheet::Revision ? expected : countries);
+    }
+
+    void revisionToWrite_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("countries-1993-west") << int(quiz::Edition::Africa1993) << int(quiz::Region::West) << int(paper::Questions::Countries);
+        QTest::newRow("countries-today-all") << int(quiz::Edition::Today) << int(quiz::Region::All) << int(paper::Questions::Countries);
+        QTest::newRow("capitals-today-east") << int(quiz::Edition::Today) << int(quiz::Region::East) << int(paper::Questions::Capitals);
+    }
+    // The revision sheet that asks for the names: its countries numbered on the map as before,
+    // a line to write on after each number, no name, capital or flag printed; the title says so.
+    void revisionToWrite()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, region);
+        QFETCH(int, questions);
+        const auto e = quiz::Edition(edition);
+        const std::vector<int> countries = quiz::regionCountries(quiz::Region(region), e);
+        const std::vector<int> missed{countries[0], countries[2], countries[5], countries.back()};
+        PrintWindow w(inputs(e, quiz::Region(region), missed));
+        choose(w.sheet, int(paper::Sheet::Revision));
+        choose(w.questions, questions);
+        w.toWrite->setChecked(true);
+        QVERIFY(w.page().toWrite);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fiche.pdf"));
+        QVERIFY(w.saveTo(path));
+        checkPage(path, w.page(), missed);
+        const QString text = plainText(path);
+        QVERIFY2(text.contains(QStringLiteral("à compléter")), qPrintable(text));
+        QVERIFY2(text.contains(questions == int(paper::Questions::Capitals) ? QStringLiteral("la capitale du pays de son numéro")
+                                                                            : QStringLiteral("le nom du pays de son numéro")),
+                 qPrintable(text));
+        for (int n : missed)
+            QVERIFY2(!text.contains(QString::fromUtf8(quiz::capitalName(n, e, quiz::Language::French))), qPrintable(text));
+        // Lines, not flags: no colour at the end of any line.
+        const QImage image = pixels(path, 144);
+        for (const paper::Entry &entry : paper::layout(w.page()).entries) {
+            const QRectF f = paper::flagBox(entry);
+            const QRect box = QRectF(f.topLeft() * 2, f.size() * 2).toRect();
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    QVERIFY2(QColor(image.pixel(x, y)).hsvSaturation() < 60, qPrintable(name(entry.country, e)));
+        }
+        // Unticked, the same sheet names them again.
+        w.toWrite->setChecked(false);
+        QVERIFY(w.saveTo(path));
+        checkPage(path, w.page(), missed);
     }
 
     void paperSizes_data()

@@ -47,7 +47,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         choose(w.sheet, int(paper::Sheet::Revision));
         QVERIFY(w.source->isEnabled());
-        const QList<QWidget *> controls{w.sheet, w.edition, w.region, w.questions, w.source, w.paperSize,
+        QVERIFY(w.toWrite->isEnabled());
+        const QList<QWidget *> controls{w.sheet, w.edition, w.region, w.questions, w.source, w.toWrite, w.paperSize,
                                         w.saveButton, w.printButton, w.closeButton};
         for (QWidget *c : controls)
             QVERIFY2(!accessibleName(c).isEmpty(), qPrintable(c->objectName()));
@@ -60,6 +61,11 @@ private slots:
         }
         for (QWidget *c : controls)
             QVERIFY2(reached.contains(c), qPrintable(c->objectName()));
+        // Alt and its letter ask for the names to write; the preview says so.
+        QTest::keyClick(&w, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w.toWrite->isChecked()); // a button's letter presses it a moment later
+        QVERIFY2(w.preview->accessibleDescription().startsWith(QStringLiteral("Afrique — fiche de révision à compléter")),
+                 qPrintable(w.preview->accessibleDescription()));
         // Down on the region's box picks the next region; the preview follows.
         choose(w.sheet, int(paper::Sheet::Blank));
         w.region->setFocus();

@@ -2,11 +2,13 @@
 // Learning that lasts, through the real window: games leave exactly their answers in the
 // record, "Réviser" asks exactly the countries due, "Mes progrès" shows them and exports them,
 // forgetting asks first, and a record that cannot be used never stops play.
+#include "gamesession.h"
 #include "harness.h"
 #include "learning.h"
 #include "progress.h"
 #include "warnings.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
@@ -87,6 +89,7 @@ private slots:
     void progressWindowShowsTwoGames();
     void exportWritesTheTable();
     void clearingAsksFirst();
+    void eachWayItsOwnProgress();
     void unusableRecord_data();
     void unusableRecord();
 };
@@ -208,8 +211,8 @@ void TestProgress::exportWritesTheTable()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + quiz::kCountryCount);
-    QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
-    QCOMPARE(lines.filter(QStringLiteral(",pays,")).size(), quiz::kCountryCount);
+    QCOMPARE(lines[0], QStringLiteral("pays,questions,réponses,demandé,juste,faux,dernière fois,niveau"));
+    QCOMPARE(lines.filter(QStringLiteral(",pays,en cliquant sur la carte,")).size(), quiz::kCountryCount);
     QCOMPARE(lines.filter(QStringLiteral(",1,1,0,")).size(), 1);
     QCOMPARE(lines.filter(QStringLiteral(",1,0,1,")).size(), 2);
     QVERIFY(p->status->text().contains(file));
@@ -254,6 +257,45 @@ void TestProgress::clearingAsksFirst()
     // The game goes on, recorded afresh.
     harness::run(w, QStringLiteral("right"));
     QCOMPARE(rowsOf(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringList{"1"});
+}
+
+// Answers clicked and written keep apart: the game is recorded with the session's way, and the
+// review and the window follow the way chosen, as they follow the kind of question.
+void TestProgress::eachWayItsOwnProgress()
+{
+    Windows w;
+    QAction *review = w.f().learning->reviewAction();
+    harness::run(w, QStringLiteral("start wrong wrong right"));
+    GameSession &session = w.f().session();
+    session.setAnswerWay(quiz::AnswerWay::Write);
+    // Told by the session: nothing is due yet for the names written.
+    QCOMPARE(review->text(), QStringLiteral("Réviser (0 pays)"));
+    QVERIFY(!review->isEnabled());
+    harness::run(w, QStringLiteral("start"));
+    session.answerNamed(true); // as the board does with a name written right
+    QCOMPARE(rowsOf(QStringLiteral("SELECT answer, COUNT(*) FROM answers GROUP BY answer")), (QStringList{"click 3", "write 1"}));
+    QCOMPARE(rowsOf(QStringLiteral("SELECT answer FROM games ORDER BY id")), (QStringList{"click", "write"}));
+
+    ProgressWindow *p = harness::openProgress(w);
+    QCOMPARE(p->shownWay(), quiz::AnswerWay::Write);
+    QCOMPARE(p->ways->currentText(), QStringLiteral("En écrivant le nom"));
+    QCOMPARE(p->games->topLevelItemCount(), 1);
+    QCOMPARE(p->map->counts()[int(record::Level::ToReview)], 0);
+    // By the keyboard: its access letter, then up to the clicks.
+    QTest::keyClick(p, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(p->ways->hasFocus());
+    QTest::keyClick(p->ways, Qt::Key_Up);
+    QCOMPARE(p->shownWay(), quiz::AnswerWay::Click);
+    QCOMPARE(p->games->topLevelItemCount(), 1);
+    QCOMPARE(p->map->counts()[int(record::Level::ToReview)], 2);
+    QCOMPARE(p->games->topLevelItem(0)->text(2), QStringLiteral("1 sur 53"));
+    // The game's way, chosen again, shows again; the clicked misses are due by clicks only.
+    session.setAnswerWay(quiz::AnswerWay::Choose);
+    QCOMPARE(p->shownWay(), quiz::AnswerWay::Choose);
+    QCOMPARE(p->games->topLevelItemCount(), 0);
+    session.setAnswerWay(quiz::AnswerWay::Click);
+    QCOMPARE(review->text(), QStringLiteral("Réviser (2 pays)"));
+    QCOMPARE(p->map->counts()[int(record::Level::ToReview)], 2);
 }
 
 void TestProgress::unusableRecord_data()

@@ -237,25 +237,27 @@ void TestProgressLanguage::exportInTheLanguage_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("levels"); // never asked, to review, in progress, known
     QTest::addColumn<QString>("questions");
+    QTest::addColumn<QString>("answers");
     const struct {
         Language language;
         const char *header;
         QStringList levels;
-        const char *questions;
+        const char *questions, *answers;
     } languages[] = {
-        {Language::French, "pays,questions,demandé,juste,faux,dernière fois,niveau",
-         {"jamais demandé", "à revoir", "en cours", "acquis"}, "pays"},
-        {Language::English, "country,questions,asked,right,wrong,last time,level",
-         {"never asked", "to review", "in progress", "learnt"}, "countries"},
-        {Language::Portuguese, "país,perguntas,perguntado,certas,erradas,última vez,nível",
-         {"nunca perguntado", "a rever", "em curso", "aprendido"}, "países"},
-        {Language::Arabic, "البلد,الأسئلة,مرات السؤال,صحيحة,خاطئة,آخر مرة,المستوى",
-         {"لم يُسأل عنه قط", "للمراجعة", "قيد التعلم", "مكتسب"}, "البلدان"},
+        {Language::French, "pays,questions,réponses,demandé,juste,faux,dernière fois,niveau",
+         {"jamais demandé", "à revoir", "en cours", "acquis"}, "pays", "en cliquant sur la carte"},
+        {Language::English, "country,questions,answers,asked,right,wrong,last time,level",
+         {"never asked", "to review", "in progress", "learnt"}, "countries", "by clicking on the map"},
+        {Language::Portuguese, "país,perguntas,respostas,perguntado,certas,erradas,última vez,nível",
+         {"nunca perguntado", "a rever", "em curso", "aprendido"}, "países", "clicando no mapa"},
+        {Language::Arabic, "البلد,الأسئلة,الإجابات,مرات السؤال,صحيحة,خاطئة,آخر مرة,المستوى",
+         {"لم يُسأل عنه قط", "للمراجعة", "قيد التعلم", "مكتسب"}, "البلدان", "بالنقر على الخريطة"},
     };
     for (const auto &l : languages)
         for (Edition e : quiz::kEditions)
             QTest::addRow("%s, %s", quiz::languageKey(l.language).data(), quiz::editionKey(e).data())
-                << l.language << e << QString::fromUtf8(l.header) << l.levels << QString::fromUtf8(l.questions);
+                << l.language << e << QString::fromUtf8(l.header) << l.levels << QString::fromUtf8(l.questions)
+                << QString::fromUtf8(l.answers);
 }
 
 // The export written from the window in the language shown: its columns, the level words and
@@ -267,6 +269,7 @@ void TestProgressLanguage::exportInTheLanguage()
     QFETCH(QString, header);
     QFETCH(QStringList, levels);
     QFETCH(QString, questions);
+    QFETCH(QString, answers);
     Windows w;
     w.f().session().setEdition(edition);
     harness::run(w, QStringLiteral("start right wrong pass right"));
@@ -290,11 +293,12 @@ void TestProgressLanguage::exportInTheLanguage()
     QMap<QString, int> levelCounts;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        QCOMPARE(row.size(), 7);
+        QCOMPARE(row.size(), 8);
         names << row[0];
         QCOMPARE(row[1], questions);
-        QVERIFY2(levels.contains(row[6]), qPrintable(row[6]));
-        ++levelCounts[row[6]];
+        QCOMPARE(row[2], answers);
+        QVERIFY2(levels.contains(row[7]), qPrintable(row[7]));
+        ++levelCounts[row[7]];
     }
     names.sort();
     expected.sort();

@@ -43,6 +43,7 @@ private slots:
     void csvField();
     void clearForgetsEverything();
     void eachQuestionItsOwnBox();
+    void eachWayItsOwnBox();
 };
 
 void TestRecord::initTestCase()
@@ -384,9 +385,75 @@ void TestRecord::eachQuestionItsOwnBox()
     QCOMPARE(r.figures(QuestionKind::Capitals).bestScore[0], std::optional<int>(1));
     QCOMPARE(r.figures(QuestionKind::Flags).finished, 0);
     const QStringList lines = QString::fromUtf8(r.csv(Edition::Africa1993, kNoon + 6000, QuestionKind::Capitals)).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines[0], QStringLiteral("pays,questions,demandé,juste,faux,dernière fois,niveau"));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("Niger,capitales,1,0,1,")), qPrintable(lines[1]));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("Botswana,capitales,1,1,0,")), qPrintable(lines[2]));
+    QCOMPARE(lines[0], QStringLiteral("pays,questions,réponses,demandé,juste,faux,dernière fois,niveau"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Niger,capitales,en cliquant sur la carte,1,0,1,")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Botswana,capitales,en cliquant sur la carte,1,1,0,")), qPrintable(lines[2]));
+}
+
+// A country found on the map is not yet a country named: answers clicked, written and chosen
+// keep their own boxes, counts, review, games, figures and export, here and when they come
+// back from the class server.
+void TestRecord::eachWayItsOwnBox()
+{
+    using quiz::AnswerWay;
+    QTemporaryDir dir;
+    Record r(dir.filePath(QStringLiteral("progres.sqlite")));
+    QVERIFY(r.open());
+    // Niger clicked right three times; written wrong once; chosen right once, in a game left unfinished.
+    for (int game = 0; game < 3; ++game) {
+        r.gameStarted(Edition::Africa1993, GameKind::Full, 1, kNoon - (3 - game) * 3600000LL);
+        QVERIFY(r.answer(1, Outcome::Right, kNoon - (3 - game) * 3600000LL + 1000, 900));
+        QVERIFY(r.gameEnded(kNoon - (3 - game) * 3600000LL + 2000));
+    }
+    r.gameStarted(Edition::Africa1993, GameKind::Full, 1, kNoon, QuestionKind::Countries, AnswerWay::Write);
+    QVERIFY(r.answer(1, Outcome::Wrong, kNoon + 1000, 900));
+    QVERIFY(r.gameEnded(kNoon + 2000));
+    r.gameStarted(Edition::Africa1993, GameKind::Practice, 2, kNoon + 3000, QuestionKind::Countries, AnswerWay::Choose);
+    QVERIFY(r.answer(1, Outcome::Right, kNoon + 4000, 900));
+
+    const qint64 now = kNoon + 6000;
+    QCOMPARE(r.progress(Edition::Africa1993, now)[0].box, 4);
+    QCOMPARE(r.progress(Edition::Africa1993, now)[0].asked, 3);
+    QCOMPARE(r.progress(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Write)[0].box, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Write)[0].wrong, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Choose)[0].right, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, now, QuestionKind::Capitals, AnswerWay::Write)[0].box, 0);
+    QVERIFY(r.due(Edition::Africa1993, now).empty());
+    QCOMPARE(r.due(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Write), std::vector<int>{1});
+    QCOMPARE(r.lastGames(10).size(), 3);
+    const auto written = r.lastGames(10, QuestionKind::Countries, AnswerWay::Write);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written[0].answer, AnswerWay::Write);
+    QCOMPARE(written[0].errors, 1);
+    QCOMPARE(r.figures().finished, 3);
+    QCOMPARE(r.figures(QuestionKind::Countries, AnswerWay::Write).played, 1);
+    QCOMPARE(r.figures(QuestionKind::Countries, AnswerWay::Write).bestScore[0], std::optional<int>(0));
+    QCOMPARE(r.figures(QuestionKind::Countries, AnswerWay::Choose).played, 1);
+    QCOMPARE(r.figures(QuestionKind::Countries, AnswerWay::Choose).finished, 0);
+    const QStringList lines = QString::fromUtf8(r.csv(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Write))
+                                  .split(QStringLiteral("\r\n"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Niger,pays,en écrivant le nom,1,0,1,")), qPrintable(lines[1]));
+
+    // Sent with their ways; from another machine, a chosen answer goes to the chosen box only,
+    // and one of a way that is none of ours is left out.
+    const auto unsent = r.unsent(10);
+    QCOMPARE(unsent.size(), 5);
+    QCOMPARE(unsent[3].answer, QStringLiteral("write"));
+    QCOMPARE(unsent[4].answer, QStringLiteral("choose"));
+    record::SharedAnswer other = unsent[4];
+    other.id = QStringLiteral("b0000000-0000-4000-8000-000000000001");
+    other.game = QStringLiteral("b0000000-0000-4000-8000-0000000000aa");
+    other.country = 2;
+    other.at = kNoon + 5000;
+    record::SharedAnswer strange = other;
+    strange.id = QStringLiteral("b0000000-0000-4000-8000-000000000002");
+    strange.answer = QStringLiteral("guess");
+    QCOMPARE(r.takeIn({other, strange}), 1);
+    QCOMPARE(r.progress(Edition::Africa1993, now, QuestionKind::Countries, AnswerWay::Choose)[1].right, 1);
+    QCOMPARE(r.progress(Edition::Africa1993, now)[1].asked, 0);
+    QCOMPARE(r.figures(QuestionKind::Countries, AnswerWay::Choose).played, 2);
+    QCOMPARE(r.lastGames(10, QuestionKind::Countries, AnswerWay::Choose)[0].answer, AnswerWay::Choose);
+    QCOMPARE(r.figures().played, 3);
 }
 
 // The child of readOnlyFolder: opens the record, tries an answer, says what was kept.

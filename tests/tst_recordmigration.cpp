@@ -104,6 +104,18 @@ void TestRecordMigration::everyVersionOpens()
         QCOMPARE(r.unsentCount(), unsent);
         QCOMPARE(r.unsent(100).size(), unsent);
         QVERIFY(!r.lastGames(10).isEmpty());
+        // Every earlier answer was a click on the map.
+        for (const record::GameSummary &g : r.lastGames(10))
+            QCOMPARE(g.answer, quiz::AnswerWay::Click);
+        for (const record::SharedAnswer &a : r.unsent(100))
+            QCOMPARE(a.answer, QStringLiteral("click"));
+        for (quiz::AnswerWay way : {quiz::AnswerWay::Write, quiz::AnswerWay::Choose}) {
+            QVERIFY(r.lastGames(10, QuestionKind::Countries, way).isEmpty());
+            QCOMPARE(r.figures(QuestionKind::Countries, way).played, 0);
+            for (const record::CountryProgress &row : r.progress(Edition::Africa1993, kNoon, QuestionKind::Countries, way))
+                QCOMPARE(row.asked, 0);
+        }
+        QCOMPARE(r.figures().played, r.lastGames(10).size());
     }
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
@@ -119,10 +131,12 @@ void TestRecordMigration::migratesRowByRow_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("the second version") << "record-v2.sql";
     QTest::newRow("the third") << "record-v3.sql";
+    QTest::newRow("the fourth (kinds of question)") << "record-v4.sql";
+    QTest::newRow("the fifth (ids)") << "record-v5.sql";
 }
 
-// Every game, answer and box of an older record is there after the migration, row by row, each
-// asking where its country is.
+// Every game, answer, box and total of an older record is there after the migration, row by row,
+// each a click on the map; those from before the kinds of question ask where their country is.
 void TestRecordMigration::migratesRowByRow()
 {
     QFETCH(QString, file);
@@ -156,15 +170,29 @@ void TestRecordMigration::migratesRowByRow()
     };
     const QString games = QStringLiteral("SELECT id, started, ended, edition, kind, length, rights, errors, passes FROM games ORDER BY id");
     const QString answers = QStringLiteral("SELECT id, game, at, edition, kind, country, outcome, think_ms FROM answers ORDER BY id");
-    const QString boxes = QStringLiteral("SELECT edition, country, box, last FROM review ORDER BY edition, country");
-    for (const QString &select : {games, answers, boxes}) {
+    const bool hadCounts = file != QLatin1String("record-v2.sql");
+    const bool hadQuestions = hadCounts && file != QLatin1String("record-v3.sql");
+    QStringList selects{games, answers};
+    if (!hadCounts)
+        selects << QStringLiteral("SELECT edition, country, box, last FROM review ORDER BY edition, country");
+    else if (!hadQuestions)
+        selects << QStringLiteral("SELECT edition, country, box, last, asked, rights FROM review ORDER BY edition, country")
+                << QStringLiteral("SELECT edition, played, finished, best_score, best_time FROM totals ORDER BY edition");
+    else
+        selects << QStringLiteral("SELECT edition, question, country, box, last, asked, rights FROM review ORDER BY 1, 2, 3")
+                << QStringLiteral("SELECT edition, question, played, finished, best_score, best_time FROM totals ORDER BY 1, 2");
+    for (const QString &select : selects) {
         const QStringList old = rows(before, select), now = rows(path, select);
         QVERIFY(!old.isEmpty());
         QCOMPARE(now, old);
     }
-    QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT question FROM answers UNION SELECT question FROM games"
-                                      " UNION SELECT question FROM review UNION SELECT question FROM totals")),
-             QStringList{QStringLiteral("pays")});
+    if (!hadQuestions)
+        QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT question FROM answers UNION SELECT question FROM games"
+                                          " UNION SELECT question FROM review UNION SELECT question FROM totals")),
+                 QStringList{QStringLiteral("pays")});
+    QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT answer FROM answers UNION SELECT answer FROM games"
+                                      " UNION SELECT answer FROM review UNION SELECT answer FROM totals")),
+             QStringList{QStringLiteral("click")});
 }
 
 void TestRecordMigration::migratesWhilePlaying_data()

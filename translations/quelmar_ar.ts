@@ -88,6 +88,21 @@
     </message>
 </context>
 <context>
+    <name>AnswerMenu</name>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>بالنقر على الخريطة</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>بكتابة الاسم</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>من بين أربعة أسماء</translation>
+    </message>
+</context>
+<context>
     <name>Asker</name>
     <message>
         <source>Quel est ce pays&#xa0;?</source>
@@ -255,6 +270,10 @@
             <numerusform>%n تلميذًا، مدة القراءة %1 ملّي ثانية</numerusform>
             <numerusform>%n تلميذ، مدة القراءة %1 ملّي ثانية</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>طريقة الإ&amp;جابة:</translation>
     </message>
 </context>
 <context>
@@ -443,6 +462,22 @@
     <message>
         <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>الخريطة: %1. الخريطة الأساسية: %2 (%3)، ملك عام. Quelmar.</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales à compléter</source>
+        <translation>%1 — ورقة مراجعة العواصم للإكمال</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision à compléter</source>
+        <translation>%1 — ورقة مراجعة للإكمال</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir&#xa0;: écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>العواصم التي تجب مراجعتها: اكتب على كل سطر عاصمة البلد الذي يحمل رقمه.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir&#xa0;: écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>البلدان التي تجب مراجعتها: اكتب على كل سطر اسم البلد الذي يحمل رقمه.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +669,14 @@
             <numerusform>%1، %n بلد مرقّم</numerusform>
         </translation>
     </message>
+    <message>
+        <source>fiche-de-revision-a-completer</source>
+        <translation>ورقة-مراجعة-للإكمال</translation>
+    </message>
+    <message>
+        <source>Laisser les &amp;noms à écrire</source>
+        <translation>ترك الأسماء لل&amp;كتابة</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -797,6 +840,10 @@
             <numerusform>عدد الألعاب: %1، منها %n مكتملة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>طريقة الإ&amp;جابة:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -827,18 +874,6 @@
     <message>
         <source>Proposer les noms</source>
         <translation>اقتراح الأسماء</translation>
-    </message>
-    <message>
-        <source>En cliquant sur la carte</source>
-        <translation>بالنقر على الخريطة</translation>
-    </message>
-    <message>
-        <source>En écrivant le nom</source>
-        <translation>بكتابة الاسم</translation>
-    </message>
-    <message>
-        <source>Parmi quatre noms</source>
-        <translation>من بين أربعة أسماء</translation>
     </message>
 </context>
 <context>
@@ -906,6 +941,23 @@
         <source>niveau</source>
         <comment>the export&apos;s column: how well it is known</comment>
         <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>en cliquant sur la carte</source>
+        <translation>بالنقر على الخريطة</translation>
+    </message>
+    <message>
+        <source>en écrivant le nom</source>
+        <translation>بكتابة الاسم</translation>
+    </message>
+    <message>
+        <source>parmi quatre noms</source>
+        <translation>من بين أربعة أسماء</translation>
+    </message>
+    <message>
+        <source>réponses</source>
+        <comment>the export&apos;s column: how the answers were given</comment>
+        <translation>الإجابات</translation>
     </message>
 </context>
 <context>

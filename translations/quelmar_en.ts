@@ -88,6 +88,21 @@
     </message>
 </context>
 <context>
+    <name>AnswerMenu</name>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>By clicking on the map</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>By writing the name</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>From four names</translation>
+    </message>
+</context>
+<context>
     <name>Asker</name>
     <message>
         <source>Quel est ce pays&#xa0;?</source>
@@ -251,6 +266,10 @@
             <numerusform>%n pupil, read in %1 ms</numerusform>
             <numerusform>%n pupils, read in %1 ms</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Way of answering:</translation>
     </message>
 </context>
 <context>
@@ -435,6 +454,22 @@
     <message>
         <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>Map: %1. Base map: %2 (%3), public domain. Quelmar.</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales à compléter</source>
+        <translation>%1 — capitals: review sheet to fill in</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision à compléter</source>
+        <translation>%1 — review sheet to fill in</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir&#xa0;: écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>The capitals to review: on each line, write the capital of the country with that number.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir&#xa0;: écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>The countries to review: on each line, write the name of the country with that number.</translation>
     </message>
 </context>
 <context>
@@ -622,6 +657,14 @@
             <numerusform>%1, %n numbered countries</numerusform>
         </translation>
     </message>
+    <message>
+        <source>fiche-de-revision-a-completer</source>
+        <translation>review-sheet-to-fill-in</translation>
+    </message>
+    <message>
+        <source>Laisser les &amp;noms à écrire</source>
+        <translation>Leave the names to &amp;write</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -777,6 +820,10 @@
             <numerusform>Games played: %1, %n of them finished</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Way of answering:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -807,18 +854,6 @@
     <message>
         <source>Proposer les noms</source>
         <translation>Suggest the names</translation>
-    </message>
-    <message>
-        <source>En cliquant sur la carte</source>
-        <translation>By clicking on the map</translation>
-    </message>
-    <message>
-        <source>En écrivant le nom</source>
-        <translation>By writing the name</translation>
-    </message>
-    <message>
-        <source>Parmi quatre noms</source>
-        <translation>From four names</translation>
     </message>
 </context>
 <context>
@@ -886,6 +921,23 @@
         <source>niveau</source>
         <comment>the export&apos;s column: how well it is known</comment>
         <translation>level</translation>
+    </message>
+    <message>
+        <source>en cliquant sur la carte</source>
+        <translation>by clicking on the map</translation>
+    </message>
+    <message>
+        <source>en écrivant le nom</source>
+        <translation>by writing the name</translation>
+    </message>
+    <message>
+        <source>parmi quatre noms</source>
+        <translation>from four names</translation>
+    </message>
+    <message>
+        <source>réponses</source>
+        <comment>the export&apos;s column: how the answers were given</comment>
+        <translation>answers</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,21 @@
     </message>
 </context>
 <context>
+    <name>AnswerMenu</name>
+    <message>
+        <source>En cliquant sur la carte</source>
+        <translation>Clicando no mapa</translation>
+    </message>
+    <message>
+        <source>En écrivant le nom</source>
+        <translation>Escrevendo o nome</translation>
+    </message>
+    <message>
+        <source>Parmi quatre noms</source>
+        <translation>Entre quatro nomes</translation>
+    </message>
+</context>
+<context>
     <name>Asker</name>
     <message>
         <source>Quel est ce pays&#xa0;?</source>
@@ -251,6 +266,10 @@
             <numerusform>%n aluno, lido em %1 ms</numerusform>
             <numerusform>%n alunos, lidos em %1 ms</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Modo de responder:</translation>
     </message>
 </context>
 <context>
@@ -435,6 +454,22 @@
     <message>
         <source>Carte&#xa0;: %1. Fond de carte&#xa0;: %2 (%3), domaine public. Quelmar.</source>
         <translation>Mapa: %1. Mapa de base: %2 (%3), domínio público. Quelmar.</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision des capitales à compléter</source>
+        <translation>%1 — ficha de revisão das capitais para completar</translation>
+    </message>
+    <message>
+        <source>%1 — fiche de révision à compléter</source>
+        <translation>%1 — ficha de revisão para completar</translation>
+    </message>
+    <message>
+        <source>Les capitales à revoir&#xa0;: écrivez sur chaque ligne la capitale du pays de son numéro.</source>
+        <translation>As capitais a rever: em cada linha, escreva a capital do país com esse número.</translation>
+    </message>
+    <message>
+        <source>Les pays à revoir&#xa0;: écrivez sur chaque ligne le nom du pays de son numéro.</source>
+        <translation>Os países a rever: em cada linha, escreva o nome do país com esse número.</translation>
     </message>
 </context>
 <context>
@@ -622,6 +657,14 @@
             <numerusform>%1, %n países numerados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>fiche-de-revision-a-completer</source>
+        <translation>ficha-de-revisao-para-completar</translation>
+    </message>
+    <message>
+        <source>Laisser les &amp;noms à écrire</source>
+        <translation>Deixar os &amp;nomes por escrever</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -777,6 +820,10 @@
             <numerusform>Jogos: %1, dos quais %n terminados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Modo de responder:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -807,18 +854,6 @@
     <message>
         <source>Proposer les noms</source>
         <translation>Sugerir os nomes</translation>
-    </message>
-    <message>
-        <source>En cliquant sur la carte</source>
-        <translation>Clicando no mapa</translation>
-    </message>
-    <message>
-        <source>En écrivant le nom</source>
-        <translation>Escrevendo o nome</translation>
-    </message>
-    <message>
-        <source>Parmi quatre noms</source>
-        <translation>Entre quatro nomes</translation>
     </message>
 </context>
 <context>
@@ -886,6 +921,23 @@
         <source>niveau</source>
         <comment>the export&apos;s column: how well it is known</comment>
         <translation>nível</translation>
+    </message>
+    <message>
+        <source>en cliquant sur la carte</source>
+        <translation>clicando no mapa</translation>
+    </message>
+    <message>
+        <source>en écrivant le nom</source>
+        <translation>escrevendo o nome</translation>
+    </message>
+    <message>
+        <source>parmi quatre noms</source>
+        <translation>entre quatro nomes</translation>
+    </message>
+    <message>
+        <source>réponses</source>
+        <comment>the export&apos;s column: how the answers were given</comment>
+        <translation>respostas</translation>
     </message>
 </context>
 <context>

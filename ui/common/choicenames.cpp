@@ -27,6 +27,12 @@ constexpr std::array<const char *, quiz::kQuestionKinds.size()> kKindNames{
     QT_TRANSLATE_NOOP("QuestionMenu", "Les drapeaux"),
 };
 
+constexpr std::array<const char *, quiz::kAnswerWays.size()> kWayNames{
+    QT_TRANSLATE_NOOP("AnswerMenu", "En cliquant sur la carte"),
+    QT_TRANSLATE_NOOP("AnswerMenu", "En écrivant le nom"),
+    QT_TRANSLATE_NOOP("AnswerMenu", "Parmi quatre noms"),
+};
+
 } // namespace
 
 QString edition(quiz::Edition edition)
@@ -46,10 +52,7 @@ QString questionKind(quiz::QuestionKind kind)
 
 QString answerWay(quiz::AnswerWay way)
 {
-    static const char *const names[] = {QT_TRANSLATE_NOOP("QuestionMenu", "En cliquant sur la carte"),
-                                        QT_TRANSLATE_NOOP("QuestionMenu", "En écrivant le nom"),
-                                        QT_TRANSLATE_NOOP("QuestionMenu", "Parmi quatre noms")};
-    return QCoreApplication::translate("QuestionMenu", names[std::size_t(way)]);
+    return QCoreApplication::translate("AnswerMenu", kWayNames[std::size_t(way)]);
 }
 
 } // namespace choicenames

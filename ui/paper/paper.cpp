@@ -89,9 +89,19 @@ QRectF viewFor(const Page &page, const std::vector<int> &countries)
     return box.adjusted(-45, -40, 45, 40).intersected(kBoard);
 }
 
-// Whole sentences, since each language builds a title its own way; %1 is the region.
-QString titleText(Sheet sheet, bool capitals)
+// A page with a line to write on after each number: the blank map, and the revision sheet that
+// asks for its names.
+bool linesToWrite(const Page &page)
 {
+    return page.sheet == Sheet::Blank || (page.sheet == Sheet::Revision && page.toWrite);
+}
+
+// Whole sentences, since each language builds a title its own way; %1 is the region.
+QString titleText(Sheet sheet, bool capitals, bool toWrite)
+{
+    if (sheet == Sheet::Revision && toWrite)
+        return capitals ? text(QT_TRANSLATE_NOOP("Paper", "%1 — fiche de révision des capitales à compléter"))
+                        : text(QT_TRANSLATE_NOOP("Paper", "%1 — fiche de révision à compléter"));
     switch (sheet) {
     case Sheet::Blank:
         return capitals ? text(QT_TRANSLATE_NOOP("Paper", "%1 — carte muette des capitales"))
@@ -116,6 +126,9 @@ QString header(const Page &page)
         return capitals ? text(QT_TRANSLATE_NOOP("Paper", "La capitale du pays de chaque numéro."))
                         : text(QT_TRANSLATE_NOOP("Paper", "Le pays de chaque numéro."));
     case Sheet::Revision:
+        if (page.toWrite)
+            return capitals ? text(QT_TRANSLATE_NOOP("Paper", "Les capitales à revoir : écrivez sur chaque ligne la capitale du pays de son numéro."))
+                            : text(QT_TRANSLATE_NOOP("Paper", "Les pays à revoir : écrivez sur chaque ligne le nom du pays de son numéro."));
         return capitals ? text(QT_TRANSLATE_NOOP("Paper", "Les capitales à revoir, chacune au point de son pays sur la carte."))
                         : text(QT_TRANSLATE_NOOP("Paper", "Les pays à revoir, chacun à sa place sur la carte, avec sa capitale et son drapeau."));
     }
@@ -247,7 +260,7 @@ QPageSize::PageSizeId paperFor(const QLocale &locale)
 QString title(const Page &page)
 {
     const QString where = page.region == quiz::Region::All ? text(QT_TRANSLATE_NOOP("Paper", "Afrique")) : choicenames::region(page.region);
-    return titleText(page.sheet, page.questions == Questions::Capitals).arg(where);
+    return titleText(page.sheet, page.questions == Questions::Capitals, page.toWrite).arg(where);
 }
 
 QString answer(int n, const Page &page)
@@ -419,7 +432,7 @@ void paint(QPainter &p, const Page &page, const Layout &l, int mapDpi)
         drawText(p, QRectF(number.left(), textTop, number.width(), 14),
                  (rtl ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight) | Qt::AlignBottom,
                  (rtl ? QString(QChar(0x200F)) : QString()) + QString::number(e.number) + QLatin1Char('.'), 10); // "1." read from the right: the dot on the left
-        if (page.sheet == Sheet::Blank) {
+        if (linesToWrite(page)) {
             p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.5));
             const qreal y = textTop + 12;
             const qreal from = rtl ? e.line.left() : e.line.left() + 26, to = rtl ? e.line.right() - 26 : e.line.right();

@@ -29,6 +29,7 @@ struct Page {
     quiz::Region region = quiz::Region::All;
     Questions questions = Questions::Countries;
     std::vector<int> revision;          // the revision sheet's countries; the others take the region's
+    bool toWrite = false;               // the revision sheet asks for the names (or capitals) on lines to write on
     QPageSize::PageSizeId size = QPageSize::A4;
     QString date;                       // written on the date line; a blank line when empty
     toolkit::ScaledPicture map;         // the edition's map pictures
@@ -69,7 +70,8 @@ constexpr qreal kMarginMm = 15;
 
 Layout layout(const Page &page);
 
-// What the key writes for country n, its name or its capital; the revision sheet writes both.
+// What the key writes for country n, its name or its capital; the revision sheet writes both,
+// unless it leaves them to write.
 QString answer(int n, const Page &page);
 // Where the revision sheet draws country n's flag, at the end of its line.
 QRectF flagBox(const Entry &e, Qt::LayoutDirection direction = Qt::LeftToRight);

@@ -23,7 +23,10 @@ void PrintDesk::showPrint()
         PaperInputs inputs{session_.edition(), session_.region(),
                            session_.questionKind() == quiz::QuestionKind::Capitals ? paper::Questions::Capitals
                                                                                    : paper::Questions::Countries,
-                           [this](quiz::Edition e) { return learning_.record().due(e, Learning::clock()()); },
+                           // Those "Réviser" counts: the session's kind of question, answered its way.
+                           [this](quiz::Edition e) {
+                               return learning_.record().due(e, Learning::clock()(), session_.questionKind(), session_.answerWay());
+                           },
                            [this] { return session_.quiz().missed(); }, [](quiz::Edition e) { return maps::pictures(e); }};
         window_.reset(); // the one closed, with its choices
         window_ = std::make_unique<PrintWindow>(std::move(inputs));

@@ -7,6 +7,7 @@
 #include "secondarywindow.h"
 #include "userfiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -38,6 +39,7 @@ QString fileName(const paper::Page &page)
 {
     const char *kind = page.sheet == paper::Sheet::Blank ? QT_TRANSLATE_NOOP("PrintWindow", "carte-muette")
                        : page.sheet == paper::Sheet::Key ? QT_TRANSLATE_NOOP("PrintWindow", "corrige")
+                       : page.toWrite                    ? QT_TRANSLATE_NOOP("PrintWindow", "fiche-de-revision-a-completer")
                                                          : QT_TRANSLATE_NOOP("PrintWindow", "fiche-de-revision");
     return QStringLiteral("%1-%2.pdf").arg(PrintWindow::tr(kind), QString::fromLatin1(quiz::regionKey(page.region).data()));
 }
@@ -71,6 +73,9 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     questions->setCurrentIndex(questions->findData(int(inputs_.questions)));
 
     source = choice(this, "source");
+    // The countries to review with a line each, as on the blank map, for the pupil to name them.
+    toWrite = new QCheckBox(this);
+    toWrite->setObjectName(QStringLiteral("toWrite"));
 
     paperSize = choice(this, "paperSize");
     paperSize->addItem(QStringLiteral("A4"), int(QPageSize::A4));
@@ -109,6 +114,7 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
         labels_[i]->setBuddy(rows[i]);
         form->addRow(labels_[i], rows[i]);
     }
+    form->insertRow(5, static_cast<QWidget *>(nullptr), toWrite); // under the sheet's countries
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addWidget(printButton);
@@ -123,12 +129,13 @@ PrintWindow::PrintWindow(PaperInputs inputs) : QWidget(nullptr, Qt::Window), inp
     all->addLayout(side, 1);
     all->addWidget(preview, 0, Qt::AlignTop);
 
-    QWidget *order[] = {sheet, edition, region, questions, source, paperSize, status, saveButton, printButton, closeButton};
+    QWidget *order[] = {sheet, edition, region, questions, source, toWrite, paperSize, status, saveButton, printButton, closeButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     for (QComboBox *box : {sheet, edition, region, questions, source, paperSize})
         connect(box, &QComboBox::currentIndexChanged, this, &PrintWindow::refresh);
+    connect(toWrite, &QCheckBox::toggled, this, &PrintWindow::refresh);
     retranslate();
 }
 
@@ -156,6 +163,7 @@ void PrintWindow::retranslate()
     questions->setItemText(0, tr("Les pays"));
     questions->setItemText(1, tr("Les capitales"));
     source->setAccessibleName(tr("Pays de la fiche"));
+    toWrite->setText(tr("Laisser les &noms à écrire"));
     paperSize->setAccessibleName(tr("Papier"));
     paperSize->setItemText(1, tr("Lettre US"));
     preview->setAccessibleName(tr("Aperçu de la page"));
@@ -199,6 +207,7 @@ paper::Page PrintWindow::page() const
         p.map = inputs_.mapPictures(p.edition);
     if (p.sheet == paper::Sheet::Revision) {
         p.revision = revisionCountries();
+        p.toWrite = toWrite->isChecked();
         // The day as the page's language writes it: "17 décembre 2026", "17 de dezembro de 2026".
         p.date = languages::date(QDate::currentDate(), tr("d MMMM yyyy", "the revision sheet's date (QDate format)"), p.language);
     }
@@ -228,6 +237,7 @@ void PrintWindow::refresh()
     const paper::Page p = page();
     const bool revision = p.sheet == paper::Sheet::Revision;
     source->setEnabled(revision);
+    toWrite->setEnabled(revision);
     const bool empty = revision && p.revision.empty();
     saveButton->setEnabled(!empty);
     printButton->setEnabled(!empty);

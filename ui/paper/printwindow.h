@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -47,6 +48,7 @@ public:
 
     QComboBox *sheet = nullptr, *edition = nullptr, *region = nullptr, *questions = nullptr;
     QComboBox *source = nullptr, *paperSize = nullptr;
+    QCheckBox *toWrite = nullptr; // the revision sheet leaves its names to write
     QLabel *preview = nullptr, *status = nullptr;
     QPushButton *saveButton = nullptr, *printButton = nullptr, *closeButton = nullptr;
 

@@ -20,10 +20,12 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
     connect(progress_, &QAction::triggered, this, &Learning::showProgress);
     retranslate();
 
-    // Each answer is kept with what its question asked: each (country, kind) has its own box.
+    // Each answer is kept with what its question asked and how it was given: each (country,
+    // kind, way) has its own box.
     connect(&session, &GameSession::gameStarted, this,
             [this](quiz::Edition edition, quiz::GameKind kind, const std::vector<int> &countries) {
-                record().gameStarted(edition, kind, int(countries.size()), clock()(), session_.questionKind());
+                record().gameStarted(edition, kind, int(countries.size()), clock()(), session_.questionKind(),
+                                    session_.answerWay());
             });
     connect(&session, &GameSession::answered, this, [this](int country, quiz::Outcome outcome, qint64 thinkMs) {
         if (const auto id = record().answer(country, outcome, clock()(), thinkMs)) {
@@ -41,6 +43,10 @@ Learning::Learning(GameSession &session, record::Record &file, QWidget *owner)
         emit changed();
     });
     connect(&session, &GameSession::questionKindChosen, this, [this] {
+        refreshReview();
+        emit changed();
+    });
+    connect(&session, &GameSession::answerWayChosen, this, [this] {
         refreshReview();
         emit changed();
     });
@@ -76,10 +82,11 @@ record::Record &Learning::record()
     return record_;
 }
 
-// "Réviser (N pays)" reviews what the questions ask now: the countries, their capitals or flags.
+// "Réviser (N pays)" reviews what the questions ask now (the countries, their capitals or flags),
+// answered the way chosen now.
 void Learning::refreshReview()
 {
-    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind(), session_.answerWay());
     dueCount_ = int(due.size());
     retranslate();
     review_->setEnabled(!due.empty());
@@ -93,7 +100,7 @@ void Learning::retranslate()
 
 void Learning::startReview()
 {
-    const auto due = record().due(session_.edition(), clock()(), session_.questionKind());
+    const auto due = record().due(session_.edition(), clock()(), session_.questionKind(), session_.answerWay());
     if (!due.empty())
         session_.review(due);
     refreshReview();

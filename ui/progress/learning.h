@@ -36,7 +36,8 @@ public:
     // Milliseconds since 1970, UTC; tests may set another clock.
     static std::function<qint64()> &clock();
 
-    // "Réviser (N pays)": the number of countries due now in the session's edition.
+    // "Réviser (N pays)": the number of countries due now in the session's edition, for its kind
+    // of question and way of answering.
     void refreshReview();
     void startReview();
     void showProgress();

@@ -264,6 +264,21 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     connect(&session_, &GameSession::questionKindChosen, this,
             [this](quiz::QuestionKind kind) { questions->setCurrentIndex(int(kind)); });
 
+    // And how they were answered: a country found on the map is not yet a country named.
+    ways = new QComboBox(this);
+    ways->setObjectName(QStringLiteral("ways"));
+    for (std::size_t i = 0; i < quiz::kAnswerWays.size(); ++i)
+        ways->addItem(QString());
+    ways->setCurrentIndex(int(session_.answerWay()));
+    waysLabel_ = new QLabel(this);
+    waysLabel_->setObjectName(QStringLiteral("waysLabel"));
+    waysLabel_->setBuddy(ways);
+    connect(ways, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    connect(&session_, &GameSession::answerWayChosen, this, [this](quiz::AnswerWay way) { ways->setCurrentIndex(int(way)); });
+
     auto *legendBox = new QGridLayout;
     legendBox->setColumnStretch(1, 1);
     for (int i = 0; i < 4; ++i) {
@@ -305,10 +320,13 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
 
     auto *side = new QVBoxLayout;
     side->addWidget(title_);
-    auto *questionsRow = new QHBoxLayout;
-    questionsRow->addWidget(questionsLabel_);
-    questionsRow->addWidget(questions, 1);
-    side->addLayout(questionsRow);
+    auto *choiceRows = new QGridLayout;
+    choiceRows->setColumnStretch(1, 1);
+    choiceRows->addWidget(questionsLabel_, 0, 0);
+    choiceRows->addWidget(questions, 0, 1);
+    choiceRows->addWidget(waysLabel_, 1, 0);
+    choiceRows->addWidget(ways, 1, 1);
+    side->addLayout(choiceRows);
     side->addLayout(legendBox);
     side->addSpacing(6);
     side->addWidget(figures);
@@ -334,7 +352,8 @@ ProgressWindow::ProgressWindow(Learning &learning, GameSession &session, QWidget
     all->addWidget(map, 0, Qt::AlignTop);
     all->addWidget(panel);
 
-    setTabOrder(questions, figures);
+    setTabOrder(questions, ways);
+    setTabOrder(ways, figures);
     setTabOrder(figures, games);
     setTabOrder(games, chart);
     setTabOrder(chart, exportButton);
@@ -364,6 +383,10 @@ void ProgressWindow::retranslate()
     languages::keepRoomForAccessLetter(questionsLabel_);
     for (quiz::QuestionKind kind : quiz::kQuestionKinds)
         questions->setItemText(int(kind), choicenames::questionKind(kind));
+    waysLabel_->setText(tr("&Manière de répondre :"));
+    languages::keepRoomForAccessLetter(waysLabel_);
+    for (quiz::AnswerWay way : quiz::kAnswerWays)
+        ways->setItemText(int(way), choicenames::answerWay(way));
     gamesTitle_->setText(tr("Dernières parties"));
     games->setAccessibleName(tr("Dernières parties"));
     games->setHeaderLabels({tr("Date"), tr("Partie"), tr("Score"), tr("Temps")});
@@ -386,6 +409,7 @@ void ProgressWindow::changeEvent(QEvent *event)
 void ProgressWindow::showProgress()
 {
     questions->setCurrentIndex(int(session_.questionKind()));
+    ways->setCurrentIndex(int(session_.answerWay()));
     refresh();
     secondarywindow::showInFront(this, owner_);
     closeButton->setFocus();
@@ -396,21 +420,27 @@ quiz::QuestionKind ProgressWindow::shownKind() const
     return quiz::kQuestionKinds[std::size_t(std::clamp(questions->currentIndex(), 0, int(quiz::kQuestionKinds.size()) - 1))];
 }
 
+quiz::AnswerWay ProgressWindow::shownWay() const
+{
+    return quiz::kAnswerWays[std::size_t(std::clamp(ways->currentIndex(), 0, int(quiz::kAnswerWays.size()) - 1))];
+}
+
 void ProgressWindow::refresh()
 {
     record::Record &r = learning_.record();
     const qint64 now = Learning::clock()();
     const quiz::Edition edition = session_.edition();
     const quiz::QuestionKind kind = shownKind();
-    const auto rows = r.progress(edition, now, kind);
+    const quiz::AnswerWay way = shownWay();
+    const auto rows = r.progress(edition, now, kind, way);
     QList<record::CountryProgress> shown = rows;
     if (shown.isEmpty()) // nothing recorded: every dot as never asked
         for (int n : quiz::editionCountries(edition))
             shown.append({n, 0, 0, 0, 0, 0, record::Level::NeverAsked});
     map->show(edition, shown);
-    figures_ = r.figures(kind);
+    figures_ = r.figures(kind, way);
 
-    last_ = r.lastGames(30, kind);
+    last_ = r.lastGames(30, kind, way);
     games->clear();
     for (qsizetype i = 0; i < last_.size(); ++i)
         new QTreeWidgetItem(games);
@@ -485,7 +515,8 @@ void ProgressWindow::exportClick()
 
 void ProgressWindow::exportTo(const QString &path)
 {
-    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind(), languages::current());
+    const QByteArray text = learning_.record().csv(session_.edition(), Learning::clock()(), shownKind(), shownWay(),
+                                                        languages::current());
     QString message;
     const bool saved = toolkit::saveChosenFile(path, text, &message);
     said_ = saved ? Said::Exported : Said::Failed;

@@ -90,6 +90,8 @@ public:
     QLabel *legend[4] = {};
     QComboBox *questions = nullptr; // the kind of question shown, the game's by default
     quiz::QuestionKind shownKind() const;
+    QComboBox *ways = nullptr; // how they were answered, the game's way by default
+    quiz::AnswerWay shownWay() const;
     QLabel *figures = nullptr;
     QLabel *status = nullptr;
     QTreeWidget *games = nullptr;
@@ -109,7 +111,7 @@ private:
     GameSession &session_;
     QWidget *owner_;
     bool refreshPending_ = false;
-    QLabel *title_ = nullptr, *questionsLabel_ = nullptr, *gamesTitle_ = nullptr;
+    QLabel *title_ = nullptr, *questionsLabel_ = nullptr, *waysLabel_ = nullptr, *gamesTitle_ = nullptr;
 
     // What refresh() read.
     record::Figures figures_;
