@@ -15,9 +15,12 @@
 #include "questionmenu.h"
 #include "regionmenu.h"
 #include "settings.h"
+#include "answerer.h"
+#include "screenplace.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 
 #include <array>
 
@@ -358,7 +361,11 @@ QString Storm::broken()
     if (about.isVisible() != aboutShown_)
         ++visits[about.isVisible() ? QStringLiteral("entered: About shown") : QStringLiteral("entered: About hidden")];
     aboutShown_ = about.isVisible();
-    if (about.geometry() != QRect(245, 146, 369, 244) || f.geometry() != QRect(58, 13, 669, 547))
+    // The board grows by the band a way of naming needs, and stays whole on the screen.
+    const QSize board(669, 547 + (f.answerer() ? f.answerer()->bandHeight() : 0));
+    const QScreen *screen = f.screen();
+    const QPoint place = toolkit::placeOnScreen(screen->geometry().topLeft() + QPoint(58, 13), board, screen->availableGeometry());
+    if (about.geometry() != QRect(245, 146, 369, 244) || f.geometry() != QRect(place, board))
         return QStringLiteral("a window moved or changed size");
     if (const ProgressWindow *progress = f.learning->progressWindow(); progress && progress->isVisible()) {
         if (!progressShown_)
@@ -440,9 +447,15 @@ QString Storm::broken()
         // Another language's lines are its table's whole; the board must show the one asked.
         const QString line = g.language() == quiz::Language::French ? QString::fromUtf8(sont ? "Où sont " : "Où est ") + text
                                                                     : QString::fromStdString(g.questionLine(c));
+        // Where the name is asked, the question asks for it and nothing beside "Voir" gives it.
+        const bool naming = f.answerer() && !f.answerer()->dotsAnswer();
+        const QStringList naminglines{QCoreApplication::translate("Asker", "Quel est ce pays\u00a0?"),
+                                      QCoreApplication::translate("Asker", "Quelle est la capitale de ce pays\u00a0?"),
+                                      QCoreApplication::translate("Asker", "Quel est le pays de ce drapeau\u00a0?")};
         e = expect(asking && dotsOn == inGame && f.boutonPasse->isEnabled() && f.boutonVoir->isEnabled() == (g.state().rang == 1)
-                       && f.question->isVisible() && f.Label1->isVisible() && f.question->caption() == line
-                       && f.pays_a_voir->isVisible() && f.pays_a_voir->caption() == text
+                       && f.question->isVisible() && f.Label1->isVisible() == !naming
+                       && (naming ? naminglines.contains(f.question->caption()) : f.question->caption() == line)
+                       && f.pays_a_voir->isVisible() == !naming && f.pays_a_voir->caption() == text
                        && (g.state().rang > 1 || g.state().nbr_erreurs + g.state().nbr_reussites == 0)
                        && g.state().nbr_erreurs + g.state().nbr_reussites < g.state().rang,
                    "dots on, pass on, show on only at rang 1, question and text of the country asked");
@@ -453,7 +466,7 @@ QString Storm::broken()
     } else {
         const bool over = f.question->isVisible();
         const quiz::Phrases &say = quiz::phrases(g.language());
-        e = expect((g.state().rang == length || g.state().rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == over
+        e = expect((g.state().rang == length || g.state().rang == length + 1) && dotsOn == 0 && !f.boutonPasse->isEnabled() && !f.boutonVoir->isEnabled() && f.Label1->isVisible() == (over && !(f.answerer() && !f.answerer()->dotsAnswer()))
                        && (!over || (f.question->caption() == QString::fromUtf8(say.over)
                                      && f.pays_a_voir->isVisible()))
                        && (!f.pays_a_voir->isVisible() || f.pays_a_voir->caption() == QString::fromUtf8(say.end))

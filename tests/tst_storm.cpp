@@ -48,11 +48,19 @@ void TestStorm::storm()
     std::uint64_t done = 0;
     for (std::uint64_t round = 0; done < events; ++round) {
         Windows w;
-        // The capitals' marks and the flag are made once, the first time they are asked.
-        const auto controls = [&w] {
+        // The capitals' marks and the flag are made once, the first time they are asked, and so
+        // are a way of naming's controls (its band, the country's mark, the names offered).
+        const auto madeOnce = [](const QObject *o) {
+            for (; o; o = o->parent())
+                if (o->objectName() == QLatin1String("reponse") || o->objectName() == QLatin1String("marque")
+                    || o->inherits("QCompleter"))
+                    return true;
+            return false;
+        };
+        const auto controls = [&w, &madeOnce] {
             qsizetype n = w.form2->findChildren<QObject *>().size();
             for (QObject *o : w.form1->findChildren<QObject *>())
-                n += o != static_cast<QObject *>(w.f().capitalMarks()) && o != static_cast<QObject *>(w.f().flag());
+                n += o != static_cast<QObject *>(w.f().capitalMarks()) && o != static_cast<QObject *>(w.f().flag()) && !madeOnce(o);
             return n;
         };
         const auto made = controls();

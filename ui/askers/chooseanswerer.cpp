@@ -23,28 +23,14 @@ ChooseAnswerer::ChooseAnswerer(AnswerParts parts) : RecallAnswerer(std::move(par
         buttons_[std::size_t(i)] = b;
         for (int pad = 0; pad < 2; ++pad) {
             const QKeySequence key(int(Qt::Key_1 + i) | (pad ? int(Qt::KeypadModifier) : 0));
-            auto *shortcut = new QShortcut(key, this->parts().board, nullptr, nullptr, Qt::WindowShortcut);
-            shortcut->setEnabled(false);
+            // The band's own: they work wherever the focus is in the window, while the band shows.
+            auto *shortcut = new QShortcut(key, band(), nullptr, nullptr, Qt::WindowShortcut);
             connect(shortcut, &QShortcut::activated, this, [this, i] { choose(i); });
             keys_[std::size_t(2 * i + pad)] = shortcut;
         }
     }
     feedback()->hide(); // a name chosen is spelt as it was offered
     stopAsking();
-}
-
-void ChooseAnswerer::take()
-{
-    RecallAnswerer::take();
-    for (QShortcut *k : keys_)
-        k->setEnabled(true);
-}
-
-void ChooseAnswerer::leave()
-{
-    for (QShortcut *k : keys_)
-        k->setEnabled(false);
-    RecallAnswerer::leave();
 }
 
 void ChooseAnswerer::retranslateControls()

@@ -18,9 +18,6 @@ public:
     // The countries the buttons name, in their order; 0s when no question waits.
     const std::array<int, 4> &offered() const { return offered_; }
 
-    void take() override;
-    void leave() override;
-
 protected:
     void ask(int country) override;
     void stopAsking() override;
