@@ -58,8 +58,10 @@ Fit fit(QSize screen, qreal ratio)
         // The sea that does not fit is left off evenly above and below, the dots kept in view.
         const int excess = boardgeometry::kMapSize.height() * scale - screen.height();
         int crop = 0;
-        if (excess > 0)
-            crop = std::clamp(excess / 2, std::max(0, bottom * scale - screen.height()), top * scale);
+        if (const int least = bottom * scale - screen.height(); least > top * scale)
+            crop = ((top + bottom) * scale - screen.height()) / 2; // a screen lower than the dots: their middle
+        else if (excess > 0)
+            crop = std::clamp(excess / 2, std::max(0, least), top * scale);
         return {scale, crop};
     }
     return {};
@@ -281,6 +283,7 @@ void WholeClassWindow::showOn(QScreen *screen)
     showFullScreen();
     raise();
     activateWindow();
+    keys_->follow(session_.phase() == quiz::Phase::Asking);
     if (session_.phase() != quiz::Phase::Asking)
         start_->setFocus(Qt::OtherFocusReason);
 }
