@@ -11,6 +11,7 @@
 #include "popupmenu.h"
 #include "printdesk.h"
 #include "record.h"
+#include "wholeclass.h"
 
 Quelmar::Quelmar(TForm1::Pictures pictures)
 {
@@ -24,6 +25,8 @@ Quelmar::Quelmar(TForm1::Pictures pictures)
     printDesk_ = std::make_unique<PrintDesk>(*session_, *learning_, window_.get());
     window_->play({*session_, *learning_, *classroom_, *announcer_});
     QObject::connect(window_->PopupMenu1->Imprimer1, &QAction::triggered, printDesk_.get(), &PrintDesk::showPrint);
+    wholeClass_ = std::make_unique<WholeClass>(*session_, window_.get());
+    QObject::connect(window_->PopupMenu1->Classe1, &QAction::triggered, wholeClass_.get(), &WholeClass::open);
     // The design's questions need nothing more; another kind chosen in an earlier run is set now.
     quiz::QuestionKind kind = choices::questionKind();
     if (kind == quiz::QuestionKind::Flags && !flagdrawings::available())

@@ -15,6 +15,7 @@ class GameSession;
 class Learning;
 class PrintDesk;
 class TForm2;
+class WholeClass;
 namespace record {
 class Record;
 }
@@ -34,6 +35,7 @@ public:
     Classroom &classroom() { return *classroom_; }
     PrintDesk &printDesk() { return *printDesk_; }
     Announcer &announcer() { return *announcer_; }
+    WholeClass &wholeClass() { return *wholeClass_; }
 
 private:
     // Destroyed in the reverse order: those who listen to the session go before it, and the
@@ -45,5 +47,6 @@ private:
     std::unique_ptr<Classroom> classroom_;
     std::unique_ptr<PrintDesk> printDesk_;
     std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<WholeClass> wholeClass_;
     std::unique_ptr<TForm2> about_;
 };

@@ -3,6 +3,8 @@
 // board after each.
 #include "storm.h"
 
+#include "wholeclass.h"
+
 #include "helpfile.h"
 #include "dotnavigator.h"
 #include "TFocusRing.h"
@@ -296,6 +298,9 @@ QString Storm::broken()
     if (!openerError_.isEmpty())
         return openerError_;
     TForm1 &f = w_.f();
+    // "Toute la classe" stands in for the board: the storm goes back to it, as Esc does.
+    if (w_.app->wholeClass().isOpen())
+        w_.app->wholeClass().leave();
     if (!f.isVisible())
         return QStringLiteral("the main window closed");
     if (QString b = w_.broken(); !b.isEmpty())

@@ -13,6 +13,8 @@
 #include "printdesk.h"
 #include "printwindow.h"
 #include "progress.h"
+#include "wholeclass.h"
+#include "wholeclasswindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -88,7 +90,7 @@ void collectWindow(QWidget *window, QList<Entry> &entries)
     }
 }
 
-// The main window with its popup, the progress, print and class windows, in the language shown.
+// The main window with its popup, the progress, print, class and whole class windows, in the language shown.
 QList<Entry> everyEntry(Windows &w)
 {
     QList<Entry> entries;
@@ -104,6 +106,10 @@ QList<Entry> everyEntry(Windows &w)
     record::ClassLink link(w.app->record());
     ClassWindow classWindow(link, w.f().session(), w.form1);
     collectWindow(&classWindow, entries);
+    // The whole class's window, opened and given back.
+    w.f().PopupMenu1->Classe1->trigger();
+    collectWindow(w.app->wholeClass().window(), entries);
+    w.app->wholeClass().leave();
     return entries;
 }
 

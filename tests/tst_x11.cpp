@@ -6,6 +6,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "harness.h"
+#include "wholeclass.h"
+#include "wholeclasswindow.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -76,6 +78,7 @@ class TestX11 : public QObject {
     Q_OBJECT
 private slots:
     void aboutIsOwnedByTheMainWindow();
+    void wholeClassFillsTheScreen();
 };
 
 void TestX11::aboutIsOwnedByTheMainWindow()
@@ -95,6 +98,29 @@ void TestX11::aboutIsOwnedByTheMainWindow()
     QCOMPARE(form2.windowHandle()->transientParent(), form1.windowHandle());
     QTRY_COMPARE(transientFor(form2.winId()), form1.winId());
     QCOMPARE(form2.pos(), form1.pos() + QPoint(245 - 58, 146 - 13)); // its place over the map
+}
+
+// "Toute la classe" full screen on the X server's screen, and Esc back to the board.
+void TestX11::wholeClassFillsTheScreen()
+{
+    if (!whyNoServer.isEmpty())
+        QSKIP(qPrintable(whyNoServer));
+    harness::freshSettings();
+    harness::dataHome();
+    Quelmar program;
+    TForm1 &form1 = program.window();
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    form1.PopupMenu1->Classe1->trigger();
+    WholeClassWindow *wc = program.wholeClass().window();
+    QVERIFY(wc);
+    QVERIFY(QTest::qWaitForWindowExposed(wc));
+    QVERIFY(wc->windowHandle()->windowStates() & Qt::WindowFullScreen);
+    QTRY_COMPARE(wc->geometry(), form1.screen()->geometry());
+    QVERIFY(!form1.isVisible());
+    program.wholeClass().leave();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QVERIFY(!wc->isVisible());
 }
 
 int main(int argc, char *argv[])

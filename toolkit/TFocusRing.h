@@ -18,7 +18,7 @@ public:
 
     explicit TFocusRing(QWidget *parent);
 
-    // Around this dot, or hidden for none.
+    // Around this dot, or hidden for none; as many times larger as the dot is.
     void ring(const TShape *dot);
 
 protected:
@@ -26,4 +26,5 @@ protected:
 
 private:
     QImage drawing_; // drawn for one pixel ratio, device pixel by device pixel
+    qreal scale_ = 1;
 };

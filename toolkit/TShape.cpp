@@ -18,7 +18,17 @@ void TShape::setBrushColor(QColor colour)
     if (colour == fill_)
         return;
     fill_ = colour;
-    update(0, 4, kWidth, kWidth);
+    if (scale_ == 1)
+        update(0, 4, kWidth, kWidth);
+    else
+        update();
+}
+
+void TShape::setScale(qreal scale)
+{
+    scale_ = scale;
+    resize(qRound(kWidth * scale), qRound(kHeight * scale));
+    update();
 }
 
 void TShape::click()
@@ -30,8 +40,16 @@ void TShape::click()
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(Qt::black, 0));
     p.setBrush(fill_);
+    if (scale_ != 1) {
+        // The outline grows with the dot, its outer edge where the circle ends.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, scale_));
+        const qreal half = scale_ / 2;
+        p.drawEllipse(QRectF(half, 4 * scale_ + half, (kWidth - 1) * scale_, (kWidth - 1) * scale_));
+        return;
+    }
+    p.setPen(QPen(Qt::black, 0));
     // The stroked rectangle is one pixel larger than the QRect: 9 x 9 from row 4.
     p.drawEllipse(QRect(0, 4, kWidth - 1, kWidth - 1));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A 9 x 17 dot: a 9-pixel circle with a 1-pixel black outline, centred in its rectangle.
+// A 9 x 17 dot: a 9-pixel circle with a 1-pixel black outline, centred in its rectangle; a map
+// drawn larger has dots as many times larger.
 #pragma once
 
 #include <QColor>
@@ -14,6 +15,9 @@ public:
     TShape(QWidget *parent, const QString &name, QPoint topLeft, QColor fill);
 
     QColor brushColor() const { return fill_; }
+    // Drawn this many times larger, its rectangle with it; 1 by default.
+    void setScale(qreal scale);
+    qreal scale() const { return scale_; }
     void setBrushColor(QColor colour);
     // What a left click does, from the keyboard or a screen reader: nothing while disabled.
     void click();
@@ -32,4 +36,5 @@ protected:
 private:
     void followEnabled();
     QColor fill_;
+    qreal scale_ = 1;
 };

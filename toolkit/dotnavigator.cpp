@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-DotNavigator::DotNavigator(QWidget *board, QVector<TShape *> dots)
-    : QObject(board), board_(board), dots_(std::move(dots)), ring_(new TFocusRing(board))
+DotNavigator::DotNavigator(QWidget *board, QVector<TShape *> dots, QPoint middle)
+    : QObject(board), board_(board), dots_(std::move(dots)), middle_(middle), ring_(new TFocusRing(board))
 {
     for (TShape *d : dots_)
         d->installEventFilter(this);
@@ -19,7 +19,7 @@ DotNavigator::DotNavigator(QWidget *board, QVector<TShape *> dots)
 
 QPoint DotNavigator::centreOf(const TShape *dot)
 {
-    return dot->pos() + QPoint(4, 8);
+    return dot->geometry().center(); // (4, 8) of a 9 x 17 dot
 }
 
 QVector<TShape *> DotNavigator::candidates() const
@@ -90,7 +90,7 @@ void DotNavigator::follow(bool asking)
     TShape *dot = current_;
     if (!dots.contains(dot)) {
         // Where it last was, or the middle of the map: the dot nearest that point.
-        const QPoint from = dot ? centreOf(dot) : QPoint(298, 274);
+        const QPoint from = dot ? centreOf(dot) : middle_;
         double best = std::numeric_limits<double>::max();
         for (TShape *d : dots) {
             const QPoint v = centreOf(d) - from;

@@ -16,8 +16,9 @@ class TShape;
 class DotNavigator : public QObject {
     Q_OBJECT
 public:
-    // The dots of a board, in any order; the board is the window that holds them.
-    DotNavigator(QWidget *board, QVector<TShape *> dots);
+    // The dots of a board, in any order; the board is the window that holds them. The first
+    // question rings the dot nearest the middle of the map.
+    DotNavigator(QWidget *board, QVector<TShape *> dots, QPoint middle = {298, 274});
 
     bool isOn() const { return on_; }
     void setOn(bool on);
@@ -47,6 +48,7 @@ private:
 
     QWidget *board_;
     QVector<TShape *> dots_;
+    QPoint middle_;
     TFocusRing *ring_; // hidden until it marks a dot
     QPointer<TShape> current_;
     bool on_ = false;

@@ -506,6 +506,10 @@
         <source>Dire la question et le score</source>
         <translation>قراءة السؤال والنتيجة</translation>
     </message>
+    <message>
+        <source>Toute la classe</source>
+        <translation>الصف كله</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1095,6 +1099,89 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>فريق Quelmar (ديسمبر 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WholeClassWindow</name>
+    <message>
+        <source>Équipe %1</source>
+        <translation>الفريق %1</translation>
+    </message>
+    <message>
+        <source>Égalité, %1 partout&#xa0;!</source>
+        <translation>تعادل، %1 لكل فريق!</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 gagne, %2 à %3&#xa0;!</source>
+        <translation>فاز %1، %2 مقابل %3!</translation>
+    </message>
+    <message>
+        <source>Un point pour l&apos;%1.</source>
+        <translation>نقطة لـ%1.</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1.</source>
+        <translation>دور %1.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2, %3&#xa0;: %4.</source>
+        <translation>%1: %2، %3: %4.</translation>
+    </message>
+    <message>
+        <source>Deux équipes, chacune à son tour. Pour jouer&#xa0;: %1.</source>
+        <translation>فريقان، كل منهما في دوره. للعب: %1.</translation>
+    </message>
+    <message>
+        <source>Question %1 sur %2</source>
+        <translation>السؤال %1 من %2</translation>
+    </message>
+    <message>
+        <source>Bonnes réponses&#xa0;: %1 — erreurs&#xa0;: %2</source>
+        <translation>الإجابات الصحيحة: %1 — الأخطاء: %2</translation>
+    </message>
+    <message>
+        <source>%1, score&#xa0;: %2</source>
+        <translation>%1، النتيجة: %2</translation>
+    </message>
+    <message>
+        <source>À son tour</source>
+        <translation>دوره الآن</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1</source>
+        <translation>دور %1</translation>
+    </message>
+    <message>
+        <source>Bonne réponse&#xa0;! Un point pour l&apos;%1.</source>
+        <translation>إجابة صحيحة! نقطة لـ%1.</translation>
+    </message>
+    <message>
+        <source>Non&#xa0;: la bonne réponse est en rouge.</source>
+        <translation>لا. الإجابة الصحيحة باللون الأحمر.</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 passe.</source>
+        <translation>%1 يتجاوز.</translation>
+    </message>
+    <message>
+        <source>Quelmar — Toute la classe</source>
+        <translation>Quelmar — الصف كله</translation>
+    </message>
+    <message>
+        <source>&amp;Voir</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Revenir au plateau</source>
+        <translation>العودة إلى اللوحة</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Flèches&#xa0;: d&apos;un point à l&apos;autre. Entrée&#xa0;: répondre. F2&#xa0;: la question et le score. Échap&#xa0;: revenir au plateau.</source>
+        <translation>الأسهم: من نقطة إلى أخرى. Enter: الإجابة. F2: السؤال والنتيجة. Escape: العودة إلى اللوحة.</translation>
     </message>
 </context>
 <context>

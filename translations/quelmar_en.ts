@@ -498,6 +498,10 @@
         <source>Dire la question et le score</source>
         <translation>Read out the question and the score</translation>
     </message>
+    <message>
+        <source>Toute la classe</source>
+        <translation>The whole class</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1071,6 +1075,89 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>the Quelmar team (December 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WholeClassWindow</name>
+    <message>
+        <source>Équipe %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Égalité, %1 partout&#xa0;!</source>
+        <translation>A draw, %1 all!</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 gagne, %2 à %3&#xa0;!</source>
+        <translation>%1 wins, %2 to %3!</translation>
+    </message>
+    <message>
+        <source>Un point pour l&apos;%1.</source>
+        <translation>A point for %1.</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1.</source>
+        <translation>%1&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2, %3&#xa0;: %4.</source>
+        <translation>%1: %2, %3: %4.</translation>
+    </message>
+    <message>
+        <source>Deux équipes, chacune à son tour. Pour jouer&#xa0;: %1.</source>
+        <translation>Two teams, each in turn. To play: %1.</translation>
+    </message>
+    <message>
+        <source>Question %1 sur %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>Bonnes réponses&#xa0;: %1 — erreurs&#xa0;: %2</source>
+        <translation>Right answers: %1 — errors: %2</translation>
+    </message>
+    <message>
+        <source>%1, score&#xa0;: %2</source>
+        <translation>%1, score: %2</translation>
+    </message>
+    <message>
+        <source>À son tour</source>
+        <translation>Its turn</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1</source>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>Bonne réponse&#xa0;! Un point pour l&apos;%1.</source>
+        <translation>Right answer! A point for %1.</translation>
+    </message>
+    <message>
+        <source>Non&#xa0;: la bonne réponse est en rouge.</source>
+        <translation>No. The right answer is in red.</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 passe.</source>
+        <translation>%1 passes.</translation>
+    </message>
+    <message>
+        <source>Quelmar — Toute la classe</source>
+        <translation>Quelmar — The whole class</translation>
+    </message>
+    <message>
+        <source>&amp;Voir</source>
+        <translation>S&amp;how</translation>
+    </message>
+    <message>
+        <source>Revenir au plateau</source>
+        <translation>Back to the board</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Flèches&#xa0;: d&apos;un point à l&apos;autre. Entrée&#xa0;: répondre. F2&#xa0;: la question et le score. Échap&#xa0;: revenir au plateau.</source>
+        <translation>Arrows: from dot to dot. Enter: answer. F2: the question and the score. Escape: back to the board.</translation>
     </message>
 </context>
 <context>

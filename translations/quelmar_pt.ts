@@ -498,6 +498,10 @@
         <source>Dire la question et le score</source>
         <translation>Dizer a pergunta e a pontuação</translation>
     </message>
+    <message>
+        <source>Toute la classe</source>
+        <translation>Toda a turma</translation>
+    </message>
 </context>
 <context>
     <name>PrintWindow</name>
@@ -1071,6 +1075,89 @@
     <message>
         <source>l&apos;équipe Quelmar (décembre 2026)</source>
         <translation>a equipa do Quelmar (dezembro de 2026)</translation>
+    </message>
+</context>
+<context>
+    <name>WholeClassWindow</name>
+    <message>
+        <source>Équipe %1</source>
+        <translation>Equipa %1</translation>
+    </message>
+    <message>
+        <source>Égalité, %1 partout&#xa0;!</source>
+        <translation>Empate, %1 a %1!</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 gagne, %2 à %3&#xa0;!</source>
+        <translation>A %1 ganha, %2 a %3!</translation>
+    </message>
+    <message>
+        <source>Un point pour l&apos;%1.</source>
+        <translation>Um ponto para a %1.</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1.</source>
+        <translation>É a vez da %1.</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2, %3&#xa0;: %4.</source>
+        <translation>%1: %2, %3: %4.</translation>
+    </message>
+    <message>
+        <source>Deux équipes, chacune à son tour. Pour jouer&#xa0;: %1.</source>
+        <translation>Duas equipas, cada uma na sua vez. Para jogar: %1.</translation>
+    </message>
+    <message>
+        <source>Question %1 sur %2</source>
+        <translation>Pergunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Bonnes réponses&#xa0;: %1 — erreurs&#xa0;: %2</source>
+        <translation>Respostas certas: %1 — erros: %2</translation>
+    </message>
+    <message>
+        <source>%1, score&#xa0;: %2</source>
+        <translation>%1, pontuação: %2</translation>
+    </message>
+    <message>
+        <source>À son tour</source>
+        <translation>É a sua vez</translation>
+    </message>
+    <message>
+        <source>Au tour de l&apos;%1</source>
+        <translation>É a vez da %1</translation>
+    </message>
+    <message>
+        <source>Bonne réponse&#xa0;! Un point pour l&apos;%1.</source>
+        <translation>Resposta certa! Um ponto para a %1.</translation>
+    </message>
+    <message>
+        <source>Non&#xa0;: la bonne réponse est en rouge.</source>
+        <translation>Não. A resposta certa está a vermelho.</translation>
+    </message>
+    <message>
+        <source>L&apos;%1 passe.</source>
+        <translation>A %1 passa.</translation>
+    </message>
+    <message>
+        <source>Quelmar — Toute la classe</source>
+        <translation>Quelmar — Toda a turma</translation>
+    </message>
+    <message>
+        <source>&amp;Voir</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Revenir au plateau</source>
+        <translation>Voltar ao tabuleiro</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Flèches&#xa0;: d&apos;un point à l&apos;autre. Entrée&#xa0;: répondre. F2&#xa0;: la question et le score. Échap&#xa0;: revenir au plateau.</source>
+        <translation>Setas: de ponto em ponto. Enter: responder. F2: a pergunta e a pontuação. Escape: voltar ao tabuleiro.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,8 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     Explorer1 = addAction(QString());
     Explorer1->setObjectName(QStringLiteral("Explorer1"));
     Explorer1->setCheckable(true);
+    Classe1 = addAction(QString());
+    Classe1->setObjectName(QStringLiteral("Classe1"));
     // Whether the flags are installed is asked when the menu opens, never at start-up.
     connect(this, &QMenu::aboutToShow, this, [this] {
         QAction *flagsEntry = Questions1->entry(quiz::QuestionKind::Flags);
@@ -109,6 +111,7 @@ void PopupMenu::retranslate()
     Rejouer1->setText(tr("Rejouer les pays manqués"));
     Clavier1->setText(tr("Répondre au clavier"));
     Explorer1->setText(tr("Explorer la carte"));
+    Classe1->setText(tr("Toute la classe"));
     Imprimer1->setText(tr("Imprimer..."));
     Score1->setText(tr("Dire la question et le score"));
     editions->retranslate();

@@ -2,7 +2,7 @@
 // The main window's popup menu, its entries in their order, groups between separators:
 //   "Aide" (F1)
 //   "Rejouer les pays manqués", "Réviser (N pays)", "Répondre au clavier"
-//   the two editions, "Région" >, "Questions" >, "Langue" >, "Explorer la carte"
+//   the two editions, "Région" >, "Questions" >, "Langue" >, "Explorer la carte", "Toute la classe"
 //   "Mes progrès...", "Ma classe..." (a teacher's only), "Imprimer...",
 //   "Dire la question et le score" (F2)
 // What it chooses goes to the game session (which remembers it), to the language, or, for the
@@ -35,6 +35,7 @@ public:
     QuestionMenu *Questions1 = nullptr; // what the questions ask (countries, capitals, flags) and how they are answered
     LanguageMenu *Langue1 = nullptr;    // the desktop's language or one chosen; remembered
     QAction *Explorer1 = nullptr;       // "Explorer la carte": a card for each dot; not remembered
+    QAction *Classe1 = nullptr; // "Toute la classe": the game full screen, two teams; the program connects it
     QAction *Imprimer1 = nullptr; // the print window (PrintDesk), for the game's edition and region; the program connects it
     QAction *Score1 = nullptr;    // F2: the question and the score, spoken; the window connects it
 

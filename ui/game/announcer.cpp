@@ -82,6 +82,12 @@ QString Announcer::counters() const
 
 QString Announcer::score() const
 {
+    const QString more = moveWords_ ? moveWords_() : QString();
+    return more.isEmpty() ? plainScore() : plainScore() + QLatin1Char(' ') + more;
+}
+
+QString Announcer::plainScore() const
+{
     const quiz::State &s = game_.state();
     switch (game_.phase()) {
     case quiz::Phase::NotStarted:
@@ -187,6 +193,9 @@ void Announcer::flush()
     QStringList parts;
     if (!result_.isEmpty())
         parts << result_;
+    const QString more = moveWords_ && (!result_.isEmpty() || question_ || ended_) ? moveWords_() : QString();
+    if (!more.isEmpty() && !ended_)
+        parts << more;
     if (question_) {
         if (game_.phase() == quiz::Phase::Showing)
             parts << tr("Suivant : %1.").arg(countryText(question_));
@@ -195,6 +204,8 @@ void Announcer::flush()
     }
     if (ended_)
         parts << over() << counters();
+    if (!more.isEmpty() && ended_)
+        parts << more;
     result_.clear();
     question_ = 0;
     ended_ = false;

@@ -39,6 +39,9 @@ public:
     // Who words the question when the map's names must not be said (a country marked on the map
     // to be named): it gets the country asked. None: the rules' question line.
     void setQuestionWords(std::function<QString(int)> words) { questionWords_ = std::move(words); }
+    // What else each move says, between its result and the next question (after the end), and
+    // what the score key adds: who plays now, say. None by default.
+    void setMoveWords(std::function<QString()> words) { moveWords_ = std::move(words); }
     // What the player wrote or chose, and what else the board shows of the answer (the right
     // spelling), said with the result of the answer that follows.
     void noteAnswer(const QString &before, const QString &after = {});
@@ -60,6 +63,7 @@ private:
     void later();
     void flush();
     QString over() const; // the line of a game over, in its language
+    QString plainScore() const;
     QString counters() const;
     QString countryText(int country) const;
     QString spokenQuestion(int country) const;
@@ -67,6 +71,7 @@ private:
     const quiz::Quiz &game_;
     TNotice *notice_;
     std::function<QString(int)> questionWords_;
+    std::function<QString()> moveWords_;
     QString before_, after_; // around the next result
     QString result_;   // the last answer's result, until said
     int question_ = 0; // the country just put, until said
