@@ -235,7 +235,7 @@ QString Storm::key()
         const int expected = m == Qt::NoModifier && mainActive ? 1 : 0;
         if (helpRequests_ - before != expected)
             return QStringLiteral("F1 with modifiers %1 in %2 opened the help %3 times")
-                .arg(m.toInt(), 0, 16).arg(mainActive ? QStringLiteral("the main window") : QStringLiteral("another window"))
+                .arg(m.toInt(), 0, 16).arg(mainActive ? QStringLiteral("the main window") : QStringLiteral("another window (%1)").arg(win ? win->objectName() : QString()))
                 .arg(helpRequests_ - before);
         ++visits[expected ? QStringLiteral("effect: F1 opens help") : QStringLiteral("effect: F1 opens nothing")];
     }
