@@ -12,13 +12,10 @@
 
 ChooseAnswerer::ChooseAnswerer(AnswerParts parts) : RecallAnswerer(std::move(parts))
 {
-    constexpr int width = 326, height = 26;
     for (int i = 0; i < 4; ++i) {
         auto *b = new QPushButton(band());
         b->setObjectName(QStringLiteral("choix%1").arg(i + 1));
-        b->setGeometry(5 + (i % 2) * (width + 7), 4 + (i / 2) * (height + 4), width, height);
         b->setAutoDefault(false);
-        b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 6px;"));
         connect(b, &QPushButton::clicked, this, [this, i] { choose(i); });
         buttons_[std::size_t(i)] = b;
         for (int pad = 0; pad < 2; ++pad) {
@@ -30,11 +27,20 @@ ChooseAnswerer::ChooseAnswerer(AnswerParts parts) : RecallAnswerer(std::move(par
         }
     }
     feedback()->hide(); // a name chosen is spelt as it was offered
+    retranslate();
     stopAsking();
 }
 
 void ChooseAnswerer::retranslateControls()
 {
+    constexpr int width = 326, height = 26;
+    const bool rtl = band()->isRightToLeft();
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *b = buttons_[std::size_t(i)];
+        place(b, {5 + (i % 2) * (width + 7), 4 + (i / 2) * (height + 4), width, height});
+        // The names line up at the side their script starts from.
+        b->setStyleSheet(rtl ? QStringLiteral("text-align: right; padding-right: 6px;") : QStringLiteral("text-align: left; padding-left: 6px;"));
+    }
     nameButtons();
 }
 

@@ -11,7 +11,7 @@ constexpr int kRingRadius = 11; // clear of the dot's own circle, larger than an
 
 } // namespace
 
-CountryMark::CountryMark(QWidget *map) : QWidget(map->parentWidget())
+CountryMark::CountryMark(QWidget *map) : QWidget(map->parentWidget()), map_(map)
 {
     setObjectName(QStringLiteral("marque"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,6 +24,7 @@ CountryMark::CountryMark(QWidget *map) : QWidget(map->parentWidget())
 
 void CountryMark::mark(int n, quiz::Edition edition, QPoint dotCentre)
 {
+    setGeometry(map_->geometry()); // the map takes its size with its picture, after start-up
     marked_ = n;
     land_ = QPainterPath();
     dot_ = dotCentre;

@@ -22,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QWidget *map_;
     int marked_ = 0;
     QPainterPath land_;
     QPoint dot_;

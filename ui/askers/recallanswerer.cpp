@@ -14,6 +14,7 @@
 #include "recall.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace {
 
@@ -29,6 +30,16 @@ RecallAnswerer::RecallAnswerer(AnswerParts parts) : Answerer(std::move(parts))
     band_->hide();
     feedback_ = new TLabel(band_, QStringLiteral("reponse_note"), {5, 44}, QString(), fonts::sansSerif(11, true),
                            colours::blue);
+    band_->installEventFilter(this);
+}
+
+bool RecallAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == band_ && event->type() == QEvent::LayoutDirectionChange) {
+        place(feedback_, QRect(QPoint(5, 44), feedback_->size()));
+        retranslateControls(); // each control at its place for the direction
+    }
+    return Answerer::eventFilter(watched, event);
 }
 
 int RecallAnswerer::bandHeight() const
@@ -86,8 +97,15 @@ void RecallAnswerer::reset()
     stopAsking();
 }
 
+void RecallAnswerer::place(QWidget *control, const QRect &r) const
+{
+    const int width = band_->width();
+    control->setGeometry(band_->isRightToLeft() ? QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()) : r);
+}
+
 void RecallAnswerer::retranslate()
 {
+    place(feedback_, QRect(QPoint(5, 44), feedback_->size()));
     retranslateControls();
     if (asked_)
         showQuestion();
@@ -127,6 +145,7 @@ void RecallAnswerer::answer(bool right, const QString &given, const QString &sho
     if (!asked_)
         return;
     feedback_->setCaption(shown);
+    place(feedback_, QRect(QPoint(5, 44), feedback_->size())); // its width is its text's
     parts().announcer->noteAnswer(given, shown.isEmpty() ? shown : shown + QLatin1Char('.'));
     parts().session->answerNamed(right);
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     explicit RecallAnswerer(AnswerParts parts);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The way's controls: made in the band once, told of each question and of the end of one.
     virtual void ask(int country) = 0;
     virtual void stopAsking() = 0;
@@ -39,6 +40,9 @@ protected:
     void answer(bool right, const QString &given, const QString &shown = {});
     // What a screen reader hears of the question put.
     QString spokenQuestion(int country) const;
+    // Puts a control of the band at its place, given left to right: mirrored in a language
+    // written right to left, so that the band reads in its order.
+    void place(QWidget *control, const QRect &leftToRight) const;
     // A line of the band that tells what happened (the spelling of a right answer...).
     TLabel *feedback() const { return feedback_; }
 

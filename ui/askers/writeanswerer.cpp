@@ -22,19 +22,17 @@ WriteAnswerer::WriteAnswerer(AnswerParts parts) : RecallAnswerer(std::move(parts
 {
     line_ = new QLineEdit(band());
     line_->setObjectName(QStringLiteral("nom_ecrit"));
-    line_->setGeometry(5, 8, 330, 28);
     line_->setMaxLength(kLongest);
     QFont f = line_->font();
     f.setPixelSize(16);
     line_->setFont(f);
     send_ = new QPushButton(band());
     send_->setObjectName(QStringLiteral("repondre"));
-    send_->setGeometry(342, 8, 110, 28);
     send_->setAutoDefault(false);
     line_->installEventFilter(this);
     connect(line_, &QLineEdit::returnPressed, this, &WriteAnswerer::give);
     connect(send_, &QPushButton::clicked, this, &WriteAnswerer::give);
-    retranslateControls();
+    retranslate();
     stopAsking();
 }
 
@@ -55,6 +53,8 @@ bool WriteAnswerer::eventFilter(QObject *watched, QEvent *event)
 
 void WriteAnswerer::retranslateControls()
 {
+    place(line_, {5, 8, 330, 28});
+    place(send_, {342, 8, 110, 28});
     send_->setText(tr("Répondre"));
     line_->setAccessibleName(tr("Nom à écrire"));
     line_->setPlaceholderText(tr("Écrire le nom, puis Entrée"));
