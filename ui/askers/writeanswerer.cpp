@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringListModel>
 
 namespace {
@@ -86,6 +88,9 @@ void WriteAnswerer::offerNames()
         names_->setCaseSensitivity(Qt::CaseInsensitive);
         names_->setFilterMode(Qt::MatchContains);
         names_->setModel(new QStringListModel(names_));
+        // The list is a popup of its own: a scroll bar's menu would open a second one over it.
+        for (QScrollBar *bar : {names_->popup()->verticalScrollBar(), names_->popup()->horizontalScrollBar()})
+            bar->setContextMenuPolicy(Qt::NoContextMenu);
         line_->setCompleter(names_);
     }
     static_cast<QStringListModel *>(names_->model())->setStringList(list);
