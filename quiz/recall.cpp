@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace quiz::recall {
@@ -513,22 +514,44 @@ std::span<const int> neighbours(int n, Edition edition)
     return landNeighbours(n, edition);
 }
 
+// Where island n lies from the country whose coast is nearest, by their dots, in eight
+// directions from the east counter-clockwise: two islands off one coast are told apart.
+static int compassFrom(int coast, int n, Edition edition)
+{
+    const Country &from = country(coast, edition), &to = country(n, edition);
+    const double angle = std::atan2(double(from.dotTop - to.dotTop), double(to.dotLeft - from.dotLeft));
+    return int(std::lround(angle / (std::numbers::pi / 4)) + 8) % 8;
+}
+
 std::string describe(int n, Edition edition, Language language)
 {
     if (const Ocean sea = ocean(n, edition); sea != Ocean::None) {
-        const std::string coast = sentenceName(nearestCoast(n, edition), edition, language);
+        const int coastCountry = nearestCoast(n, edition);
+        const std::string coast = sentenceName(coastCountry, edition, language);
         const bool indian = sea == Ocean::Indian;
+        const std::size_t way = std::size_t(compassFrom(coastCountry, n, edition));
         switch (language) {
-        case Language::French:
-            return std::string("Un État insulaire de l'océan ") + (indian ? "Indien" : "Atlantique") + ", au large " +
+        case Language::French: {
+            static constexpr const char *kWays[] = {"à l'est", "au nord-est", "au nord", "au nord-ouest",
+                                                    "à l'ouest", "au sud-ouest", "au sud", "au sud-est"};
+            return std::string("Un État insulaire de l'océan ") + (indian ? "Indien" : "Atlantique") + ", " + kWays[way] + " " +
                    frenchOf(coast) + ".";
-        case Language::English:
-            return std::string("An island state in the ") + (indian ? "Indian" : "Atlantic") + " Ocean, off the coast of " + coast + ".";
-        case Language::Portuguese:
-            return std::string("Um Estado insular do oceano ") + (indian ? "Índico" : "Atlântico") + ", ao largo " +
+        }
+        case Language::English: {
+            static constexpr const char *kWays[] = {"east", "northeast", "north", "northwest",
+                                                    "west", "southwest", "south", "southeast"};
+            return std::string("An island state in the ") + (indian ? "Indian" : "Atlantic") + " Ocean, " + kWays[way] + " of " + coast + ".";
+        }
+        case Language::Portuguese: {
+            static constexpr const char *kWays[] = {"a leste", "a nordeste", "a norte", "a noroeste",
+                                                    "a oeste", "a sudoeste", "a sul", "a sudeste"};
+            return std::string("Um Estado insular do oceano ") + (indian ? "Índico" : "Atlântico") + ", " + kWays[way] + " " +
                    portugueseOf(coast) + ".";
-        case Language::Arabic:
-            return std::string("دولة جزرية في المحيط ") + (indian ? "الهندي" : "الأطلسي") + "، قبالة سواحل " + coast + ".";
+        }
+        case Language::Arabic: {
+            static constexpr const char *kWays[] = {"شرق", "شمال شرق", "شمال", "شمال غرب", "غرب", "جنوب غرب", "جنوب", "جنوب شرق"};
+            return std::string("دولة جزرية في المحيط ") + (indian ? "الهندي" : "الأطلسي") + "، " + kWays[way] + " " + coast + ".";
+        }
         }
     }
     std::vector<std::string> names;

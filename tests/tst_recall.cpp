@@ -625,22 +625,22 @@ void TestRecall::describe_data()
         "Un pays d'Afrique de l'Ouest, voisin de l'Algérie, de la Libye, du Tchad, du Nigeria, du Bénin, du Burkina et du Mali.");
     row("fr Lesotho", fr, old, 24, "Un pays d'Afrique australe, voisin de l'Afrique du Sud.");
     row("fr Eritrea", fr, old, 33, "Un pays d'Afrique de l'Est, voisin de Djibouti, de l'Éthiopie et du Soudan.");
-    row("fr Comoros", fr, old, 50, "Un État insulaire de l'océan Indien, au large du Mozambique.");
-    row("fr Mauritius", fr, old, 52, "Un État insulaire de l'océan Indien, au large de Madagascar.");
-    row("fr Sao Tome", fr, old, 49, "Un État insulaire de l'océan Atlantique, au large de la Guinée équatoriale.");
+    row("fr Comoros", fr, old, 50, "Un État insulaire de l'océan Indien, au nord-est du Mozambique.");
+    row("fr Mauritius", fr, old, 52, "Un État insulaire de l'océan Indien, à l'est de Madagascar.");
+    row("fr Sao Tome", fr, old, 49, "Un État insulaire de l'océan Atlantique, à l'ouest de la Guinée équatoriale.");
     row("fr South Sudan", fr, now, 54,
         "Un pays d'Afrique de l'Est, voisin du Soudan, de l'Éthiopie, du Kenya, de l'Ouganda, de la République démocratique du "
         "Congo et du Centrafrique.");
     row("en Niger", en, old, 1,
         "A country in West Africa, bordering Algeria, Libya, Chad, Nigeria, Benin, Burkina Faso, and Mali.");
     row("en Gambia", en, old, 8, "A country in West Africa, bordering Senegal.");
-    row("en Cabo Verde", en, old, 53, "An island state in the Atlantic Ocean, off the coast of Senegal.");
+    row("en Cabo Verde", en, old, 53, "An island state in the Atlantic Ocean, west of Senegal.");
     row("pt Niger", pt, old, 1,
         "Um país da África Ocidental, vizinho da Argélia, da Líbia, do Chade, da Nigéria, do Benim, do Burquina Faso e do Mali.");
     row("pt Tunisia", pt, old, 38, "Um país do Norte de África, vizinho da Líbia e da Argélia.");
-    row("pt Madagascar", pt, old, 30, "Um Estado insular do oceano Índico, ao largo de Moçambique.");
+    row("pt Madagascar", pt, old, 30, "Um Estado insular do oceano Índico, a leste de Moçambique.");
     row("ar Niger", ar, old, 1, "بلد في غرب أفريقيا، يجاور الجزائر وليبيا وتشاد ونيجيريا وبنين وبوركينا فاسو ومالي.");
-    row("ar Comoros", ar, old, 50, "دولة جزرية في المحيط الهندي، قبالة سواحل موزمبيق.");
+    row("ar Comoros", ar, old, 50, "دولة جزرية في المحيط الهندي، شمال شرق موزمبيق.");
 }
 
 void TestRecall::describe()
@@ -670,9 +670,11 @@ void TestRecall::describeNamesOnlyNeighbours()
             names.push_back(&v);
     std::stable_sort(names.begin(), names.end(),
                      [](auto *a, auto *b) { return std::string_view(a->name).size() > std::string_view(b->name).size(); });
+    std::set<std::string> told; // no two countries sound alike: two islands off one coast neither
     for (int n : quiz::editionCountries(edition)) {
         std::string text = quiz::recall::describe(n, edition, language);
         const QString sentence = q(text);
+        QVERIFY2(told.insert(text).second, qPrintable(sentence));
         std::set<int> expected;
         for (int m : quiz::recall::neighbours(n, edition))
             expected.insert(m);
