@@ -21,6 +21,9 @@
 #include "screenplace.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 
@@ -228,7 +231,10 @@ QString Storm::key()
         k = Qt::Key_Tab;
     const int before = helpRequests_;
     const bool popupOpen = QApplication::activePopupWidget() != nullptr;
-    const bool mainActive = win == w_.win();
+    // The names offered to a writer drop down from the main window, whose keys they keep.
+    const auto *line = w_.f().findChild<QLineEdit *>(QStringLiteral("nom_ecrit"));
+    const bool namesList = line && line->completer() && line->completer()->popup()->windowHandle() == win;
+    const bool mainActive = win == w_.win() || namesList;
     send({Step::Key, win, Qt::NoButton, {}, k, m});
     if (k == Qt::Key_F1 && !popupOpen) {
         // F1 belongs to the main window alone, without modifiers.

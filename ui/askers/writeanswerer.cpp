@@ -60,7 +60,7 @@ void WriteAnswerer::retranslateControls()
     send_->setText(tr("Répondre"));
     line_->setAccessibleName(tr("Nom à écrire"));
     line_->setPlaceholderText(tr("Écrire le nom, puis Entrée"));
-    if (names_)
+    if (suggesting_ && names_)
         offerNames(); // in the language shown
 }
 
@@ -70,10 +70,8 @@ void WriteAnswerer::setSuggesting(bool on)
     if (on) {
         if (asked())
             offerNames(); // else at the next question: nothing of it before the first frame
-    } else if (names_) {
-        line_->setCompleter(nullptr);
-        names_->deleteLater();
-        names_ = nullptr;
+    } else {
+        line_->setCompleter(nullptr); // kept for the next time: its list is a window of its own
     }
 }
 
@@ -84,15 +82,16 @@ void WriteAnswerer::offerNames()
     for (const std::string &name : quiz::recall::suggestions(s.questionKind(), s.edition(), s.language()))
         list << QString::fromStdString(name);
     if (!names_) {
-        names_ = new QCompleter(this);
+        names_ = new QCompleter(line_);
         names_->setCaseSensitivity(Qt::CaseInsensitive);
         names_->setFilterMode(Qt::MatchContains);
         names_->setModel(new QStringListModel(names_));
         // The list is a popup of its own: a scroll bar's menu would open a second one over it.
         for (QScrollBar *bar : {names_->popup()->verticalScrollBar(), names_->popup()->horizontalScrollBar()})
             bar->setContextMenuPolicy(Qt::NoContextMenu);
-        line_->setCompleter(names_);
     }
+    if (line_->completer() != names_)
+        line_->setCompleter(names_);
     static_cast<QStringListModel *>(names_->model())->setStringList(list);
 }
 
