@@ -5,7 +5,9 @@
 #include "TNotice.h"
 #include "announcer.h"
 #include "dotnavigator.h"
+#include "choices.h"
 #include "harness.h"
+#include "questionmenu.h"
 #include "wholeclass.h"
 #include "wholeclasswindow.h"
 
@@ -72,6 +74,7 @@ private slots:
     void fillsTheScreenWithTheSharpMap();
     void twoTeamsPlayAWholeGameByKeys();
     void escapeGivesTheBoardBack();
+    void namingGivesWayToTheClick();
 };
 
 void TestWholeClass::fit_data()
@@ -224,6 +227,21 @@ void TestWholeClass::escapeGivesTheBoardBack()
     wc->close(); // the desktop's close is a way back too, never the program's end
     QVERIFY(w.f().isVisible());
     QVERIFY(!wc->isVisible());
+}
+
+// The class answers at the dots: a way of naming chosen gives way to the click while it plays,
+// and the record says so; the choice itself stays remembered for the next run.
+void TestWholeClass::namingGivesWayToTheClick()
+{
+    Windows w;
+    w.f().Questions1->wayEntry(quiz::AnswerWay::Write)->trigger();
+    WholeClassWindow *wc = open(w);
+    QVERIFY(wc);
+    QCOMPARE(w.f().session().answerWay(), quiz::AnswerWay::Click);
+    QVERIFY(w.f().Questions1->wayEntry(quiz::AnswerWay::Click)->isChecked());
+    QCOMPARE(choices::answerWay(), quiz::AnswerWay::Write);
+    key(wc, Qt::Key_Escape);
+    w.f().Questions1->wayEntry(quiz::AnswerWay::Click)->trigger();
 }
 
 QTEST_MAIN(TestWholeClass)

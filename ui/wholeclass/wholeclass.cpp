@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wholeclass.h"
 
+#include "gamesession.h"
 #include "wholeclasswindow.h"
 
 #include <QWidget>
@@ -26,6 +27,10 @@ void WholeClass::open()
         window_->activateWindow();
         return;
     }
+    // The class answers at the board's dots: a way of naming chosen gives way to the click for
+    // this run (its choice stays remembered), so that the record says how each answer came.
+    if (session_.answerWay() != quiz::AnswerWay::Click)
+        session_.setAnswerWay(quiz::AnswerWay::Click);
     if (!window_) {
         window_ = std::make_unique<WholeClassWindow>(session_);
         connect(window_.get(), &WholeClassWindow::leaving, this, &WholeClass::leave);
