@@ -84,10 +84,14 @@ QWindow *Storm::mouseWindow()
 {
     if (grab_)
         return grab_;
+    if (held_ && !grabName_.isEmpty()) {
+        qInfo("storm: the window that held the mouse (%s) is gone", qPrintable(grabName_));
+        grabName_.clear();
+    }
     ProgressWindow *progress = w_.f().learning->progressWindow();
     if (progress && progress->isVisible() && chance(30))
         return progress->windowHandle();
-    if (QWidget *popup = QApplication::activePopupWidget(); popup && chance(30))
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle() && chance(30))
         return popup->windowHandle();
     if (w_.form2->isVisible() && chance(40))
         return w_.form2->windowHandle();
@@ -188,6 +192,7 @@ void Storm::mouse()
         }
     }
     grab_ = held_ ? win : nullptr;
+    grabName_ = grab_ ? grab_->objectName() : QString();
     return;
 }
 
@@ -200,7 +205,7 @@ QString Storm::key()
         QCoreApplication::processEvents();
     }
     QWindow *win = w_.win();
-    if (QWidget *popup = QApplication::activePopupWidget())
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
         win = popup->windowHandle();
     else if (QWindow *focus = QGuiApplication::focusWindow())
         win = focus;

@@ -8,6 +8,7 @@
 #include "windowdrag.h"
 
 #include <QKeySequence>
+#include <QPointer>
 #include <QString>
 #include <QWindow>
 
@@ -87,7 +88,8 @@ private:
     std::mt19937_64 rng_;
     harness::Windows &w_;
     Qt::MouseButtons held_;
-    QWindow *grab_ = nullptr; // the window that holds the mouse while a button is down
+    QPointer<QWindow> grab_; // the window that holds the mouse while a button is down
+    QString grabName_;
     QString openerError_;
     int helpRequests_ = 0;
     QString lastState_;
