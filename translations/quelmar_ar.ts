@@ -582,10 +582,6 @@
         <translation>ورقة مراجعتي</translation>
     </message>
     <message>
-        <source>Carte</source>
-        <translation>الخريطة</translation>
-    </message>
-    <message>
         <source>Région</source>
         <translation>المنطقة</translation>
     </message>
@@ -680,6 +676,10 @@
     <message>
         <source>Laisser les &amp;noms à écrire</source>
         <translation>ترك الأسماء لل&amp;كتابة</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>الإصدار</translation>
     </message>
 </context>
 <context>

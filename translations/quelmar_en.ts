@@ -574,10 +574,6 @@
         <translation>My review sheet</translation>
     </message>
     <message>
-        <source>Carte</source>
-        <translation>Map</translation>
-    </message>
-    <message>
         <source>Région</source>
         <translation>Region</translation>
     </message>
@@ -668,6 +664,10 @@
     <message>
         <source>Laisser les &amp;noms à écrire</source>
         <translation>Leave the names to &amp;write</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edition</translation>
     </message>
 </context>
 <context>

@@ -574,10 +574,6 @@
         <translation>A minha ficha de revisão</translation>
     </message>
     <message>
-        <source>Carte</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
         <source>Région</source>
         <translation>Região</translation>
     </message>
@@ -668,6 +664,10 @@
     <message>
         <source>Laisser les &amp;noms à écrire</source>
         <translation>Deixar os &amp;nomes por escrever</translation>
+    </message>
+    <message>
+        <source>Édition</source>
+        <translation>Edição</translation>
     </message>
 </context>
 <context>

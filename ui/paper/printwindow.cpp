@@ -153,7 +153,7 @@ void PrintWindow::retranslate()
     sheet->setItemText(0, tr("Carte muette"));
     sheet->setItemText(1, tr("Corrigé"));
     sheet->setItemText(2, tr("Ma fiche de révision"));
-    edition->setAccessibleName(tr("Carte"));
+    edition->setAccessibleName(tr("Édition"));
     for (int i = 0; i < edition->count(); ++i)
         edition->setItemText(i, choicenames::edition(quiz::Edition(edition->itemData(i).toInt())));
     region->setAccessibleName(tr("Région"));
