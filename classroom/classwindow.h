@@ -13,6 +13,7 @@
 #include <array>
 
 class GameSession;
+class HomeworkWindow;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -45,7 +46,10 @@ public:
     progress::ProgressMap *map = nullptr;
     QTreeWidget *pupils = nullptr, *missed = nullptr;
     QLabel *status = nullptr;
-    QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr;
+    QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr, *homeworkButton = nullptr;
+    // "Devoirs", opened by its button for the classes read last.
+    void showHomework();
+    HomeworkWindow *homeworkWindow() const { return homework_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -63,4 +67,5 @@ private:
     QWidget *owner_;
     record::ClassView view_;
     bool filling_ = false;
+    HomeworkWindow *homework_ = nullptr;
 };

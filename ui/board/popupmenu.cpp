@@ -33,6 +33,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     setObjectName(QStringLiteral("PopupMenu1"));
     setToolTipsVisible(true); // an entry that cannot be chosen says why
     Aide1 = addWindowKey(window, QStringLiteral("Aide1"), Qt::Key_F1);
+    addAction(classroom.homeworkAction()); // the work due first, once there is some
 
     // Beyond the design: practice, review and the keyboard; then the editions and the regions;
     // then the progress, each group between separators.
