@@ -9,6 +9,7 @@
 #include "classserver.h"
 #include "classwindow.h"
 #include "harness.h"
+#include "homeworkwindow.h"
 #include "languages.h"
 #include "printdesk.h"
 #include "printwindow.h"
