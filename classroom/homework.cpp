@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <utility>
+
 namespace record {
 namespace {
 
@@ -206,7 +208,9 @@ QList<Work> keptWork(Record &record)
         return work;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
     if (!doc.isArray()) {
-        qCWarning(lcQuelmar, "the homework kept in the record is not readable; it is fetched again");
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qCWarning(lcQuelmar, "the homework kept in the record is not readable; it is fetched again");
         return work;
     }
     for (const QJsonValue &v : doc.array()) {
@@ -327,7 +331,7 @@ void Homework::play()
     session_.setEdition(next_->edition);
     session_.setQuestionKind(next_->question);
     session_.setAnswerWay(next_->way);
-    session_.chooseRegion(next_->region);
+    session_.setRegion(next_->region);
     session_.start();
 }
 
@@ -378,8 +382,9 @@ void Homework::sync()
         }
         QString why;
         const bool sent = record::sendDone(*db, marks, &why);
-        const QList<record::Work> work = record::readMyWork(*db, &why);
-        const bool read = why.isEmpty();
+        // A connection lost on the marks is not asked again for the work.
+        const QList<record::Work> work = sent ? record::readMyWork(*db, &why) : QList<record::Work>();
+        const bool read = sent && why.isEmpty();
         QMetaObject::invokeMethod(this, [this, sent, marks, work, read] {
             syncing_ = false;
             record::Record &r = learning_.record();

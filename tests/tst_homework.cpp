@@ -5,6 +5,7 @@
 // class can neither read nor write it through psql; the server refuses bad work. Skips where
 // PostgreSQL cannot be started.
 #include "Unit1.h"
+#include "choices.h"
 #include "classroom.h"
 #include "classserver.h"
 #include "classwindow.h"
@@ -205,6 +206,7 @@ void TestHomework::setPlayedAndSeenDone()
         entry->trigger();
         QCOMPARE(form->session().region(), quiz::Region::West);
         QCOMPARE(form->session().questionKind(), quiz::QuestionKind::Capitals);
+        QCOMPARE(choices::region(), quiz::Region::All); // for this game only
         playRight(*form);
         QCOMPARE(form->session().phase(), quiz::Phase::Finished);
         QVERIFY(QTest::qWaitFor([&] { return pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.homework_done WHERE pupil = 'lea'")) == QLatin1String("1"); }, 10000));
