@@ -355,10 +355,12 @@ void ClassWindow::exportTo(const QString &path)
     status->setText(tr("Exporté dans %1").arg(toolkit::isolated(path)));
 }
 
+ClassWindow::~ClassWindow() = default;
+
 void ClassWindow::showHomework()
 {
     if (!homework_)
-        homework_ = new HomeworkWindow(&link_, this); // goes with this window
+        homework_ = std::make_unique<HomeworkWindow>(&link_, this);
     homework_->showFor(view_.classes, view_.className);
 }
 

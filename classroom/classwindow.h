@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class GameSession;
 class HomeworkWindow;
@@ -30,6 +31,7 @@ class ClassWindow : public QWidget {
 public:
     // owner: the window it stays over, as its transient parent.
     ClassWindow(record::ClassLink &link, GameSession &session, QWidget *owner);
+    ~ClassWindow() override;
 
     // Shown, in front, on the session's edition, kind of question and way of answering, and read again.
     void showClass();
@@ -49,7 +51,7 @@ public:
     QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr, *homeworkButton = nullptr;
     // "Devoirs", opened by its button for the classes read last.
     void showHomework();
-    HomeworkWindow *homeworkWindow() const { return homework_; }
+    HomeworkWindow *homeworkWindow() const { return homework_.get(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,5 +69,5 @@ private:
     QWidget *owner_;
     record::ClassView view_;
     bool filling_ = false;
-    HomeworkWindow *homework_ = nullptr;
+    std::unique_ptr<HomeworkWindow> homework_;
 };

@@ -132,7 +132,7 @@ void HomeworkWindow::retranslate()
         wayBox->setItemText(wayBox->findData(int(w)), choicenames::answerWay(w));
     goalBox->setItemText(0, tr("une partie finie avec peu d'erreurs"));
     goalBox->setItemText(1, tr("tous les pays appris"));
-    setButton->setText(tr("Donner le de&voir"));
+    setButton->setText(tr("Do&nner le devoir"));
     work->setAccessibleName(tr("Devoirs de la classe"));
     work->setHeaderLabels({tr("Devoir"), tr("Pour le"), tr("Fait"), tr("Essayé"), tr("Pas commencé")});
     refreshButton->setText(tr("Ac&tualiser"));
@@ -176,13 +176,17 @@ void HomeworkWindow::refresh()
     if (!link_ || className.isEmpty())
         return;
     status->setText(tr("Lecture des devoirs de la classe..."));
+    ++pending_;
     link_->runOnServer([this, className](QSqlDatabase *db, const QString &why) {
         record::WorkView view;
         if (db)
             view = record::readWorkView(*db, className);
         else
             view.error = why;
-        QMetaObject::invokeMethod(this, [this, view] { show(view); });
+        QMetaObject::invokeMethod(this, [this, view] {
+            --pending_;
+            show(view);
+        });
         return view.error.isEmpty();
     });
 }
@@ -201,6 +205,8 @@ void HomeworkWindow::show(const record::WorkView &view)
                             .arg(record::printable(view.error.section(QLatin1Char('\n'), 0, 0), 200)));
         return;
     }
+    if (view.className != classBox->currentData().toString())
+        return; // the answer for a class chosen before: the one chosen now is on its way
     view_ = view;
     work->clear();
     for (const record::WorkStatus &s : view.work) {

@@ -29,6 +29,8 @@ public:
     // Shown in front for these classes, the one chosen first, and read again.
     void showFor(const QStringList &classes, const QString &chosen);
     void refresh();
+    // Whether an answer of the server is awaited.
+    bool reading() const { return pending_ > 0; }
     void show(const record::WorkView &view);
     // The form's work, checked here first and then by the server.
     void setWorkClick();
@@ -61,4 +63,5 @@ private:
     QWidget *owner_;
     record::WorkView view_;
     bool filling_ = false;
+    int pending_ = 0;
 };

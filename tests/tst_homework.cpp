@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -178,16 +179,23 @@ void TestHomework::setPlayedAndSeenDone()
         QTest::mouseClick(classWindow->homeworkButton, Qt::LeftButton);
         HomeworkWindow *w = classWindow->homeworkWindow();
         QVERIFY(w && w->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return w->status->text().contains(QLatin1String(" ms")); }, 10000));
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->classBox->setCurrentIndex(w->classBox->findData(QStringLiteral("CM2 Roux")));
-        QVERIFY(QTest::qWaitFor([&] { return w->status->text().contains(QLatin1String(" ms")); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !w->reading(); }, 10000));
+        QVERIFY(w->status->text().contains(QLatin1String(" ms")));
         w->regionBox->setCurrentIndex(w->regionBox->findData(int(quiz::Region::West)));
         w->kindBox->setCurrentIndex(w->kindBox->findData(int(quiz::QuestionKind::Capitals)));
         w->errorsBox->setValue(2);
         // Every field is reached by its access letter.
         QTest::keyClick(w, Qt::Key_P, Qt::AltModifier);
         QVERIFY(w->dueEdit->hasFocus() || w->dueEdit->isAncestorOf(QApplication::focusWidget()));
-        QTest::keyClick(w, Qt::Key_V, Qt::AltModifier);
+        // A day past is refused here, with its message, and nothing goes to the server.
+        w->dueEdit->setDate(QDate::currentDate().addDays(-1));
+        QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(w->status->text(), HomeworkWindow::problemText(record::WorkProblem::DueInPast)); // the button flashes first
+        QCOMPARE(pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.homework")), QStringLiteral("0"));
+        w->dueEdit->setDate(QDate::currentDate().addDays(7));
+        QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
         QVERIFY(QTest::qWaitFor([&] { return w->work->topLevelItemCount() == 1; }, 10000));
         QCOMPARE(w->status->text().isEmpty(), false);
         QCOMPARE(w->work->topLevelItem(0)->text(4), QStringLiteral("lea, tom"));
@@ -212,12 +220,22 @@ void TestHomework::setPlayedAndSeenDone()
         QVERIFY(QTest::qWaitFor([&] { return pg_.admin(QStringLiteral("SELECT count(*) FROM quelmar.homework_done WHERE pupil = 'lea'")) == QLatin1String("1"); }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return !entry->isVisible(); }, 5000));
     }
+    // Tom plays a game of West Africa's capitals on another machine, and misses one.
+    QString out;
+    QVERIFY2(pg_.psqlAs(QStringLiteral("tom"), QStringLiteral("tom-secret"),
+                        QStringLiteral("INSERT INTO quelmar.answers (id, game, game_started, game_length, at, edition, kind, country,"
+                                       " outcome, think_ms, question) VALUES (gen_random_uuid(), gen_random_uuid(), %1, 16, %1, '1993-2011',"
+                                       " 'region', 20, 'wrong', 900, 'capitales')")
+                            .arg(QDateTime::currentMSecsSinceEpoch()),
+                        &out),
+             qPrintable(out));
     QSqlDatabase db = as(QStringLiteral("m_roux"), QStringLiteral("roux-secret"));
     const record::WorkView view = record::readWorkView(db, QStringLiteral("CM2 Roux"));
     QVERIFY2(view.error.isEmpty(), qPrintable(view.error));
     QCOMPARE(view.work.size(), 1);
     QCOMPARE(view.work[0].done, QStringList{QStringLiteral("lea")});
-    QCOMPARE(view.work[0].notStarted, QStringList{QStringLiteral("tom")});
+    QCOMPARE(view.work[0].tried, QStringList{QStringLiteral("tom")});
+    QVERIFY(view.work[0].notStarted.isEmpty());
 }
 
 // The work is known on the machine; the server stops while the pupil plays: the mark waits in

@@ -431,10 +431,6 @@
         <translation>كل البلدان محفوظة</translation>
     </message>
     <message>
-        <source>Donner le de&amp;voir</source>
-        <translation>&amp;كلّف بالواجب</translation>
-    </message>
-    <message>
         <source>Devoirs de la classe</source>
         <translation>واجبات الصف</translation>
     </message>
@@ -564,6 +560,10 @@
     <message>
         <source>Exporté dans %1</source>
         <translation>صُدِّر إلى %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>&amp;كلّف بالواجب</translation>
     </message>
 </context>
 <context>

@@ -427,10 +427,6 @@
         <translation>every country learnt</translation>
     </message>
     <message>
-        <source>Donner le de&amp;voir</source>
-        <translation>&amp;Set the homework</translation>
-    </message>
-    <message>
         <source>Devoirs de la classe</source>
         <translation>The class&apos;s homework</translation>
     </message>
@@ -552,6 +548,10 @@
     <message>
         <source>Exporté dans %1</source>
         <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>&amp;Set the homework</translation>
     </message>
 </context>
 <context>

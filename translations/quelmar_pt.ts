@@ -427,10 +427,6 @@
         <translation>todos os países aprendidos</translation>
     </message>
     <message>
-        <source>Donner le de&amp;voir</source>
-        <translation>Dar o tra&amp;balho</translation>
-    </message>
-    <message>
         <source>Devoirs de la classe</source>
         <translation>Trabalhos de casa da turma</translation>
     </message>
@@ -552,6 +548,10 @@
     <message>
         <source>Exporté dans %1</source>
         <translation>Exportado para %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>Dar o tra&amp;balho</translation>
     </message>
 </context>
 <context>
