@@ -31,6 +31,7 @@ bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bench/bench_flags
 	cd $(BUILD) && bench/bench_recall
 	cd $(BUILD) && bench/bench_classserver
+	cd $(BUILD) && bench/bench_homework
 	bench/startup $(BUILD)
 
 clean:

@@ -195,4 +195,119 @@ CREATE OR REPLACE FUNCTION quelmar.is_teacher() RETURNS boolean
 AS $$ SELECT pg_has_role(session_user, 'quelmar_enseignant', 'MEMBER') $$;
 GRANT EXECUTE ON FUNCTION quelmar.is_teacher() TO quelmar_eleve, quelmar_enseignant;
 
+-- Homework ------------------------------------------------------------------------------------
+-- Work a teacher sets for one class, and the pupils' marks that they did it.
+
+-- How many countries each region holds in each edition: what a goal of at most N errors is
+-- checked against, and the regions a piece of work may name.
+CREATE TABLE IF NOT EXISTS quelmar.region_sizes (
+    edition text NOT NULL,
+    region text NOT NULL,
+    size smallint NOT NULL,
+    PRIMARY KEY (edition, region)
+);
+INSERT INTO quelmar.region_sizes VALUES
+    ('1993-2011', 'all', 53), ('1993-2011', 'north', 6), ('1993-2011', 'west', 16), ('1993-2011', 'middle', 9),
+    ('1993-2011', 'east', 17), ('1993-2011', 'south', 5),
+    ('today', 'all', 54), ('today', 'north', 6), ('today', 'west', 16), ('today', 'middle', 9),
+    ('today', 'east', 18), ('today', 'south', 5)
+    ON CONFLICT (edition, region) DO UPDATE SET size = excluded.size;
+
+-- The classes the login is a pupil of, or the teacher of: run as the owner, who reads every class.
+CREATE OR REPLACE FUNCTION quelmar.my_pupil_classes() RETURNS text[]
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$ SELECT coalesce(array_agg(name), '{}') FROM quelmar.classes WHERE session_user = ANY (pupils) $$;
+CREATE OR REPLACE FUNCTION quelmar.my_taught_classes() RETURNS text[]
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$ SELECT coalesce(array_agg(name), '{}') FROM quelmar.classes WHERE teacher = session_user $$;
+REVOKE ALL ON FUNCTION quelmar.my_pupil_classes(), quelmar.my_taught_classes() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION quelmar.my_pupil_classes(), quelmar.my_taught_classes() TO quelmar_eleve, quelmar_enseignant;
+
+-- Whether a goal can be met: at most as many errors as the region has countries.
+CREATE OR REPLACE FUNCTION quelmar.goal_possible(edition text, region text, max_errors integer) RETURNS boolean
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$ SELECT EXISTS (SELECT FROM quelmar.region_sizes s WHERE s.edition = $1 AND s.region = $2
+                     AND ($3 IS NULL OR $3 BETWEEN 0 AND s.size)) $$;
+REVOKE ALL ON FUNCTION quelmar.goal_possible(text, text, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION quelmar.goal_possible(text, text, integer) TO quelmar_eleve, quelmar_enseignant;
+
+-- A piece of work: the game to play (edition, region, kind of question, way of answering), its
+-- goal (a game finished with at most max_errors errors, or every country of the set learnt)
+-- and the day it is due by.
+CREATE TABLE IF NOT EXISTS quelmar.homework (
+    id uuid PRIMARY KEY DEFAULT gen_random_uuid(),
+    class text NOT NULL REFERENCES quelmar.classes (name) ON UPDATE CASCADE ON DELETE CASCADE,
+    edition text NOT NULL CHECK (edition IN ('1993-2011', 'today')),
+    region text NOT NULL,
+    question text NOT NULL CHECK (question IN ('pays', 'capitales', 'drapeaux')),
+    answer text NOT NULL CHECK (answer IN ('click', 'write', 'choose')),
+    goal text NOT NULL CHECK (goal IN ('errors', 'learnt')),
+    max_errors smallint,
+    due date NOT NULL,
+    set_by name NOT NULL DEFAULT session_user,
+    created timestamptz NOT NULL DEFAULT clock_timestamp(),
+    CHECK ((goal = 'errors') = (max_errors IS NOT NULL)),
+    CHECK (quelmar.goal_possible(edition, region, max_errors))
+);
+CREATE INDEX IF NOT EXISTS homework_by_class ON quelmar.homework (class, due);
+ALTER TABLE quelmar.homework ENABLE ROW LEVEL SECURITY;
+
+-- A due day in the past, an empty class, a teacher who is not the class's: refused when the
+-- work is set, each with its own message (a CHECK cannot look at the clock once and keep).
+CREATE OR REPLACE FUNCTION quelmar.check_homework() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF TG_OP = 'INSERT' OR NEW.due IS DISTINCT FROM OLD.due THEN
+        IF NEW.due < current_date THEN
+            RAISE EXCEPTION 'quelmar: due day in the past' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    IF NOT EXISTS (SELECT FROM quelmar.classes WHERE name = NEW.class AND teacher = session_user) THEN
+        RAISE EXCEPTION 'quelmar: not the class''s teacher' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF coalesce(cardinality((SELECT pupils FROM quelmar.classes WHERE name = NEW.class)), 0) = 0 THEN
+        RAISE EXCEPTION 'quelmar: the class has no pupils' USING ERRCODE = 'check_violation';
+    END IF;
+    NEW.set_by := session_user;
+    RETURN NEW;
+END
+$$;
+REVOKE ALL ON FUNCTION quelmar.check_homework() FROM PUBLIC;
+DROP TRIGGER IF EXISTS homework_checked ON quelmar.homework;
+CREATE TRIGGER homework_checked BEFORE INSERT OR UPDATE ON quelmar.homework
+    FOR EACH ROW EXECUTE FUNCTION quelmar.check_homework();
+
+-- A pupil's mark that the work is done: once per work and pupil, whichever machine sends it.
+CREATE TABLE IF NOT EXISTS quelmar.homework_done (
+    work uuid NOT NULL REFERENCES quelmar.homework (id) ON DELETE CASCADE,
+    pupil name NOT NULL DEFAULT session_user,
+    at bigint NOT NULL,                    -- ms since 1970, UTC, on the pupil's machine
+    received timestamptz NOT NULL DEFAULT clock_timestamp(),
+    PRIMARY KEY (work, pupil)
+);
+ALTER TABLE quelmar.homework_done ENABLE ROW LEVEL SECURITY;
+
+DROP POLICY IF EXISTS class_work ON quelmar.homework;
+CREATE POLICY class_work ON quelmar.homework FOR SELECT TO quelmar_eleve
+    USING (class = ANY (quelmar.my_pupil_classes()));
+DROP POLICY IF EXISTS taught_work ON quelmar.homework;
+CREATE POLICY taught_work ON quelmar.homework TO quelmar_enseignant
+    USING (class = ANY (quelmar.my_taught_classes())) WITH CHECK (class = ANY (quelmar.my_taught_classes()));
+DROP POLICY IF EXISTS own_marks ON quelmar.homework_done;
+CREATE POLICY own_marks ON quelmar.homework_done TO quelmar_eleve
+    USING (pupil = session_user)
+    WITH CHECK (pupil = session_user AND work IN (SELECT id FROM quelmar.homework));
+DROP POLICY IF EXISTS class_marks ON quelmar.homework_done;
+CREATE POLICY class_marks ON quelmar.homework_done FOR SELECT TO quelmar_enseignant
+    USING (work IN (SELECT id FROM quelmar.homework));
+
+REVOKE ALL ON quelmar.homework, quelmar.homework_done, quelmar.region_sizes FROM PUBLIC;
+GRANT SELECT ON quelmar.region_sizes TO quelmar_eleve, quelmar_enseignant;
+GRANT SELECT ON quelmar.homework TO quelmar_eleve;
+GRANT SELECT, INSERT, UPDATE, DELETE ON quelmar.homework TO quelmar_enseignant;
+GRANT SELECT, INSERT ON quelmar.homework_done TO quelmar_eleve;
+GRANT SELECT ON quelmar.homework_done TO quelmar_enseignant;
+-- End of homework -----------------------------------------------------------------------------
+
 COMMIT;

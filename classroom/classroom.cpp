@@ -3,6 +3,7 @@
 
 #include "classserver.h"
 #include "classwindow.h"
+#include "homework.h"
 #include "learning.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@ Classroom::Classroom(Learning &learning, GameSession &session, QWidget *owner)
     : learning_(learning), session_(session), owner_(owner)
 {
     setObjectName(QStringLiteral("Classroom"));
+    homework_ = std::make_unique<Homework>(learning, session);
     class_ = new QAction(this);
     class_->setObjectName(QStringLiteral("MaClasse1"));
     retranslate();
@@ -25,11 +27,21 @@ Classroom::Classroom(Learning &learning, GameSession &session, QWidget *owner)
     connect(&learning, &Learning::recordReady, this, &Classroom::startClassLink);
 }
 
-Classroom::~Classroom() = default;
+Classroom::~Classroom()
+{
+    window_.reset();
+    link_.reset();
+}
+
+QAction *Classroom::homeworkAction() const
+{
+    return homework_->workAction();
+}
 
 void Classroom::retranslate()
 {
     class_->setText(QCoreApplication::translate("Learning", "Ma classe...")); // its first context
+    homework_->retranslate();
 }
 
 void Classroom::startClassLink()
@@ -43,6 +55,7 @@ void Classroom::startClassLink()
     connect(link.get(), &record::ClassLink::answersArrived, &learning_, &Learning::recordChangedElsewhere);
     connect(link.get(), &record::ClassLink::teacherChanged, class_, &QAction::setVisible);
     link_ = std::move(link);
+    homework_->setLink(link_.get());
 }
 
 void Classroom::showClass()

@@ -12,6 +12,7 @@ namespace record {
 class ClassLink;
 }
 class ClassWindow;
+class Homework;
 class GameSession;
 class Learning;
 class QAction;
@@ -26,6 +27,9 @@ public:
 
     // "Ma classe...": shown only once the class server says the login is a teacher's.
     QAction *classAction() const { return class_; }
+    // The pupil's work due first, shown first in the popup once known.
+    QAction *homeworkAction() const;
+    Homework &homework() const { return *homework_; }
     void retranslate();
     void showClass();
     ClassWindow *classWindow() const { return window_.get(); }
@@ -39,6 +43,7 @@ private:
     GameSession &session_;
     QWidget *owner_;
     QAction *class_ = nullptr;
+    std::unique_ptr<Homework> homework_; // goes after the link, whose thread may still answer it
     // The link stops before the record it reads goes; the class window, which reads the link, before it.
     std::unique_ptr<record::ClassLink> link_;
     std::unique_ptr<ClassWindow> window_;

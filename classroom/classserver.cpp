@@ -221,6 +221,15 @@ void ClassWorker::view(const ClassFilter &filter)
     emit viewReady(v);
 }
 
+void ClassWorker::run(const std::function<bool(QSqlDatabase *, const QString &)> &job)
+{
+    QString why;
+    if (!connectOnce(&why))
+        job(nullptr, why);
+    else if (!job(&db_, QString()))
+        reconnect_ = true;
+}
+
 ClassWorker::ClassWorker(QString connection) : connection_(std::move(connection))
 {
 }
@@ -407,6 +416,12 @@ void ClassLink::requestView(const ClassFilter &filter)
 {
     if (worker_)
         QMetaObject::invokeMethod(worker_, [w = worker_, filter] { w->view(filter); });
+}
+
+void ClassLink::runOnServer(std::function<bool(QSqlDatabase *, const QString &)> job)
+{
+    if (worker_)
+        QMetaObject::invokeMethod(worker_, [w = worker_, job = std::move(job)] { w->run(job); });
 }
 
 void ClassLink::soon()

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+
 namespace record {
 
 // Whether libpq would find the service: its user file (PGSERVICEFILE, or ~/.pg_service.conf)
@@ -80,6 +82,9 @@ public slots:
     void round(const QList<record::SharedAnswer> &batch, bool forget, const QString &since);
     void stop();
     void view(const record::ClassFilter &filter);
+    // A job of another feature on this connection (null, with the reason, when it cannot be had);
+    // false from the job: the connection is made again next time.
+    void run(const std::function<bool(QSqlDatabase *, const QString &)> &job);
 
 signals:
     void viewReady(const record::ClassView &view);
@@ -113,6 +118,8 @@ public:
     void soon();
     // "Ma classe": asks the worker; viewReady comes back, the window never waits for it.
     void requestView(const ClassFilter &filter);
+    // Runs job in the worker's thread; it hands its result back itself (a queued call).
+    void runOnServer(std::function<bool(QSqlDatabase *, const QString &)> job);
     // Between rounds while nothing happens; tests shorten it.
     void setInterval(int ms) { timer_.setInterval(ms); }
 

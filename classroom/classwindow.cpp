@@ -5,6 +5,7 @@
 #include "choicenames.h"
 #include "csv.h"
 #include "gamesession.h"
+#include "homeworkwindow.h"
 #include "languages.h"
 #include "progress.h"
 #include "secondarywindow.h"
@@ -140,7 +141,9 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     exportButton->setEnabled(false);
     closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("close"));
-    for (QPushButton *b : {refreshButton, exportButton, closeButton})
+    homeworkButton = new QPushButton(this);
+    homeworkButton->setObjectName(QStringLiteral("homework"));
+    for (QPushButton *b : {homeworkButton, refreshButton, exportButton, closeButton})
         b->setAutoDefault(true);
 
     auto *middle = new QHBoxLayout;
@@ -154,6 +157,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     middle->addLayout(right, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(status, 1);
+    buttons->addWidget(homeworkButton);
     buttons->addWidget(refreshButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
@@ -163,6 +167,7 @@ ClassWindow::ClassWindow(record::ClassLink &link, GameSession &session, QWidget 
     all->addLayout(buttons);
 
     connect(refreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
+    connect(homeworkButton, &QPushButton::clicked, this, &ClassWindow::showHomework);
     connect(exportButton, &QPushButton::clicked, this, &ClassWindow::exportClick);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     for (QComboBox *box : {classBox, editionBox, regionBox, kindBox, wayBox})
@@ -212,6 +217,7 @@ void ClassWindow::retranslate()
     pupils->setHeaderLabels({tr("Élève"), tr("Parties"), tr("Dernière activité"), tr("Acquis"), tr("En cours"), tr("À revoir")});
     missed->setAccessibleName(tr("Pays les plus manqués"));
     missed->setHeaderLabels({tr("Pays les plus manqués"), tr("Erreurs")});
+    homeworkButton->setText(tr("De&voirs..."));
     refreshButton->setText(tr("Ac&tualiser"));
     exportButton->setText(tr("E&xporter..."));
     closeButton->setText(tr("&Fermer"));
@@ -347,6 +353,15 @@ void ClassWindow::exportTo(const QString &path)
         return;
     }
     status->setText(tr("Exporté dans %1").arg(toolkit::isolated(path)));
+}
+
+ClassWindow::~ClassWindow() = default;
+
+void ClassWindow::showHomework()
+{
+    if (!homework_)
+        homework_ = std::make_unique<HomeworkWindow>(&link_, this);
+    homework_->showFor(view_.classes, view_.className);
 }
 
 void ClassWindow::keyPressEvent(QKeyEvent *event)

@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class GameSession;
+class HomeworkWindow;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -29,6 +31,7 @@ class ClassWindow : public QWidget {
 public:
     // owner: the window it stays over, as its transient parent.
     ClassWindow(record::ClassLink &link, GameSession &session, QWidget *owner);
+    ~ClassWindow() override;
 
     // Shown, in front, on the session's edition, kind of question and way of answering, and read again.
     void showClass();
@@ -45,7 +48,10 @@ public:
     progress::ProgressMap *map = nullptr;
     QTreeWidget *pupils = nullptr, *missed = nullptr;
     QLabel *status = nullptr;
-    QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr;
+    QPushButton *refreshButton = nullptr, *exportButton = nullptr, *closeButton = nullptr, *homeworkButton = nullptr;
+    // "Devoirs", opened by its button for the classes read last.
+    void showHomework();
+    HomeworkWindow *homeworkWindow() const { return homework_.get(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -63,4 +69,5 @@ private:
     QWidget *owner_;
     record::ClassView view_;
     bool filling_ = false;
+    std::unique_ptr<HomeworkWindow> homework_;
 };

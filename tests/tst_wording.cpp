@@ -9,6 +9,7 @@
 #include "classserver.h"
 #include "classwindow.h"
 #include "harness.h"
+#include "homeworkwindow.h"
 #include "languages.h"
 #include "printdesk.h"
 #include "printwindow.h"
@@ -106,6 +107,8 @@ QList<Entry> everyEntry(Windows &w)
     record::ClassLink link(w.app->record());
     ClassWindow classWindow(link, w.f().session(), w.form1);
     collectWindow(&classWindow, entries);
+    classWindow.showHomework();
+    collectWindow(classWindow.homeworkWindow(), entries);
     // The whole class's window, opened and given back.
     w.f().PopupMenu1->Classe1->trigger();
     collectWindow(w.app->wholeClass().window(), entries);

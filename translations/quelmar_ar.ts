@@ -275,6 +275,10 @@
         <source>&amp;Manière de répondre&#xa0;:</source>
         <translation>طريقة الإ&amp;جابة:</translation>
     </message>
+    <message>
+        <source>De&amp;voirs...</source>
+        <translation>ال&amp;واجبات...</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -354,6 +358,212 @@
     <message>
         <source>Drapeau</source>
         <translation>العلم</translation>
+    </message>
+</context>
+<context>
+    <name>Homework</name>
+    <message>
+        <source>pour aujourd&apos;hui</source>
+        <translation>لليوم</translation>
+    </message>
+    <message>
+        <source>pour demain</source>
+        <translation>للغد</translation>
+    </message>
+    <message>
+        <source>pour %1</source>
+        <translation>ليوم %1</translation>
+    </message>
+    <message>
+        <source>pour le %1</source>
+        <translation>ليوم %1</translation>
+    </message>
+    <message>
+        <source>Devoir&#xa0;: %1, %2 — %3</source>
+        <extracomment>The popup&apos;s entry for the homework due first: the region, the kind of question, the day.</extracomment>
+        <translation>واجب: %1، %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkWindow</name>
+    <message>
+        <source>Devoirs</source>
+        <translation>الواجبات</translation>
+    </message>
+    <message>
+        <source>&amp;Classe&#xa0;:</source>
+        <translation>ال&amp;صف:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition&#xa0;:</source>
+        <translation>الإصدا&amp;ر:</translation>
+    </message>
+    <message>
+        <source>&amp;Région&#xa0;:</source>
+        <translation>ال&amp;منطقة:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions&#xa0;:</source>
+        <translation>الأ&amp;سئلة:</translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>طريقة الإ&amp;جابة:</translation>
+    </message>
+    <message>
+        <source>&amp;Objectif&#xa0;:</source>
+        <translation>ال&amp;هدف:</translation>
+    </message>
+    <message>
+        <source>Erreurs perm&amp;ises&#xa0;:</source>
+        <translation>عدد الأ&amp;خطاء:</translation>
+    </message>
+    <message>
+        <source>&amp;Pour le&#xa0;:</source>
+        <translation>مو&amp;عد التسليم:</translation>
+    </message>
+    <message>
+        <source>une partie finie avec peu d&apos;erreurs</source>
+        <translation>لعبة منتهية بأخطاء قليلة</translation>
+    </message>
+    <message>
+        <source>tous les pays appris</source>
+        <translation>كل البلدان محفوظة</translation>
+    </message>
+    <message>
+        <source>Devoirs de la classe</source>
+        <translation>واجبات الصف</translation>
+    </message>
+    <message>
+        <source>Devoir</source>
+        <translation>الواجب</translation>
+    </message>
+    <message>
+        <source>Pour le</source>
+        <translation>موعد التسليم</translation>
+    </message>
+    <message>
+        <source>Fait</source>
+        <translation>أُنجز</translation>
+    </message>
+    <message>
+        <source>Essayé</source>
+        <translation>حاول</translation>
+    </message>
+    <message>
+        <source>Pas commencé</source>
+        <translation>لم يبدأ</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>&amp;تحديث</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>تص&amp;دير...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Lecture des devoirs de la classe...</source>
+        <translation>جارٍ قراءة واجبات الصف...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1, tous les pays appris</source>
+        <translation>%1، كل البلدان محفوظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, au plus %n erreurs</source>
+        <translation>
+            <numerusform>%1، بلا أخطاء</numerusform>
+            <numerusform>%1، خطأ واحد على الأكثر</numerusform>
+            <numerusform>%1، خطآن على الأكثر</numerusform>
+            <numerusform>%1، %n أخطاء على الأكثر</numerusform>
+            <numerusform>%1، %n خطأً على الأكثر</numerusform>
+            <numerusform>%1، %n خطأ على الأكثر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
+        <translation>خادم الصف لا يجيب: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devoirs, lus en %1 ms</source>
+        <translation>
+            <numerusform>لا واجبات، قُرئت في %1 ms</numerusform>
+            <numerusform>واجب واحد، قُرئ في %1 ms</numerusform>
+            <numerusform>واجبان، قُرئا في %1 ms</numerusform>
+            <numerusform>%n واجبات، قُرئت في %1 ms</numerusform>
+            <numerusform>%n واجباً، قُرئت في %1 ms</numerusform>
+            <numerusform>%n واجب، قُرئت في %1 ms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le devoir est donné.</source>
+        <translation>تم إعطاء الواجب.</translation>
+    </message>
+    <message>
+        <source>Ce jour est passé&#xa0;: choisissez un jour à venir.</source>
+        <translation>هذا اليوم مضى: اختر يوماً قادماً.</translation>
+    </message>
+    <message>
+        <source>Cette classe n&apos;a pas d&apos;élèves.</source>
+        <translation>هذا الصف ليس فيه تلاميذ.</translation>
+    </message>
+    <message>
+        <source>Cet objectif ne peut pas être atteint&#xa0;: plus d&apos;erreurs permises que de pays.</source>
+        <translation>لا يمكن بلوغ هذا الهدف: الأخطاء المسموح بها أكثر من البلدان.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse&#xa0;: vous n&apos;êtes pas l&apos;enseignant de cette classe.</source>
+        <translation>الخادم يرفض: لست معلّم هذا الصف.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse ce devoir.</source>
+        <translation>الخادم يرفض هذا الواجب.</translation>
+    </message>
+    <message>
+        <source>Envoi du devoir...</source>
+        <translation>جارٍ إرسال الواجب...</translation>
+    </message>
+    <message>
+        <source>classe,devoir,pour le,élève,état</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>الصف,الواجب,موعد التسليم,التلميذ,الحالة</translation>
+    </message>
+    <message>
+        <source>fait</source>
+        <translation>أُنجز</translation>
+    </message>
+    <message>
+        <source>essayé</source>
+        <translation>حاول</translation>
+    </message>
+    <message>
+        <source>pas commencé</source>
+        <translation>لم يبدأ</translation>
+    </message>
+    <message>
+        <source>Exporter les devoirs</source>
+        <translation>تصدير الواجبات</translation>
+    </message>
+    <message>
+        <source>Fichier CSV (*.csv)</source>
+        <translation>ملف CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>صُدِّر إلى %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>&amp;كلّف بالواجب</translation>
     </message>
 </context>
 <context>

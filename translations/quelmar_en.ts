@@ -271,6 +271,10 @@
         <source>&amp;Manière de répondre&#xa0;:</source>
         <translation>&amp;Way of answering:</translation>
     </message>
+    <message>
+        <source>De&amp;voirs...</source>
+        <translation>&amp;Homework...</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -350,6 +354,204 @@
     <message>
         <source>Drapeau</source>
         <translation>Flag</translation>
+    </message>
+</context>
+<context>
+    <name>Homework</name>
+    <message>
+        <source>pour aujourd&apos;hui</source>
+        <translation>for today</translation>
+    </message>
+    <message>
+        <source>pour demain</source>
+        <translation>for tomorrow</translation>
+    </message>
+    <message>
+        <source>pour %1</source>
+        <translation>for %1</translation>
+    </message>
+    <message>
+        <source>pour le %1</source>
+        <translation>for %1</translation>
+    </message>
+    <message>
+        <source>Devoir&#xa0;: %1, %2 — %3</source>
+        <extracomment>The popup&apos;s entry for the homework due first: the region, the kind of question, the day.</extracomment>
+        <translation>Homework: %1, %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkWindow</name>
+    <message>
+        <source>Devoirs</source>
+        <translation>Homework</translation>
+    </message>
+    <message>
+        <source>&amp;Classe&#xa0;:</source>
+        <translation>C&amp;lass:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition&#xa0;:</source>
+        <translation>E&amp;dition:</translation>
+    </message>
+    <message>
+        <source>&amp;Région&#xa0;:</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions&#xa0;:</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Way of answering:</translation>
+    </message>
+    <message>
+        <source>&amp;Objectif&#xa0;:</source>
+        <translation>&amp;Goal:</translation>
+    </message>
+    <message>
+        <source>Erreurs perm&amp;ises&#xa0;:</source>
+        <translation>Errors all&amp;owed:</translation>
+    </message>
+    <message>
+        <source>&amp;Pour le&#xa0;:</source>
+        <translation>D&amp;ue by:</translation>
+    </message>
+    <message>
+        <source>une partie finie avec peu d&apos;erreurs</source>
+        <translation>a game finished with few errors</translation>
+    </message>
+    <message>
+        <source>tous les pays appris</source>
+        <translation>every country learnt</translation>
+    </message>
+    <message>
+        <source>Devoirs de la classe</source>
+        <translation>The class&apos;s homework</translation>
+    </message>
+    <message>
+        <source>Devoir</source>
+        <translation>Homework</translation>
+    </message>
+    <message>
+        <source>Pour le</source>
+        <translation>Due by</translation>
+    </message>
+    <message>
+        <source>Fait</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Essayé</source>
+        <translation>Tried</translation>
+    </message>
+    <message>
+        <source>Pas commencé</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>Re&amp;fresh</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Lecture des devoirs de la classe...</source>
+        <translation>Reading the class&apos;s homework...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, tous les pays appris</source>
+        <translation>%1, every country learnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, au plus %n erreurs</source>
+        <translation>
+            <numerusform>%1, at most %n error</numerusform>
+            <numerusform>%1, at most %n errors</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
+        <translation>The class server does not answer: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devoirs, lus en %1 ms</source>
+        <translation>
+            <numerusform>%n homework, read in %1 ms</numerusform>
+            <numerusform>%n homework, read in %1 ms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le devoir est donné.</source>
+        <translation>The homework is set.</translation>
+    </message>
+    <message>
+        <source>Ce jour est passé&#xa0;: choisissez un jour à venir.</source>
+        <translation>That day is past: choose a day to come.</translation>
+    </message>
+    <message>
+        <source>Cette classe n&apos;a pas d&apos;élèves.</source>
+        <translation>This class has no pupils.</translation>
+    </message>
+    <message>
+        <source>Cet objectif ne peut pas être atteint&#xa0;: plus d&apos;erreurs permises que de pays.</source>
+        <translation>This goal cannot be met: more errors allowed than countries.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse&#xa0;: vous n&apos;êtes pas l&apos;enseignant de cette classe.</source>
+        <translation>The server refuses: you are not this class&apos;s teacher.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse ce devoir.</source>
+        <translation>The server refuses this homework.</translation>
+    </message>
+    <message>
+        <source>Envoi du devoir...</source>
+        <translation>Sending the homework...</translation>
+    </message>
+    <message>
+        <source>classe,devoir,pour le,élève,état</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>class,homework,due by,pupil,state</translation>
+    </message>
+    <message>
+        <source>fait</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>essayé</source>
+        <translation>tried</translation>
+    </message>
+    <message>
+        <source>pas commencé</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>Exporter les devoirs</source>
+        <translation>Export the homework</translation>
+    </message>
+    <message>
+        <source>Fichier CSV (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>&amp;Set the homework</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>HomeworkWindow</name>
+    <message numerus="yes">
+        <source>%1, au plus %n erreurs</source>
+        <translation>
+            <numerusform>%1, au plus %n erreur</numerusform>
+            <numerusform>%1, au plus %n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devoirs, lus en %1 ms</source>
+        <translation>
+            <numerusform>%n devoir, lu en %1 ms</numerusform>
+            <numerusform>%n devoirs, lus en %1 ms</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Learning</name>
     <message numerus="yes">
         <source>Réviser (%n pays)</source>

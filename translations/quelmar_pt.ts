@@ -271,6 +271,10 @@
         <source>&amp;Manière de répondre&#xa0;:</source>
         <translation>&amp;Modo de responder:</translation>
     </message>
+    <message>
+        <source>De&amp;voirs...</source>
+        <translation>Trabalhos de &amp;casa...</translation>
+    </message>
 </context>
 <context>
     <name>EditionMenu</name>
@@ -350,6 +354,204 @@
     <message>
         <source>Drapeau</source>
         <translation>Bandeira</translation>
+    </message>
+</context>
+<context>
+    <name>Homework</name>
+    <message>
+        <source>pour aujourd&apos;hui</source>
+        <translation>para hoje</translation>
+    </message>
+    <message>
+        <source>pour demain</source>
+        <translation>para amanhã</translation>
+    </message>
+    <message>
+        <source>pour %1</source>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>pour le %1</source>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>Devoir&#xa0;: %1, %2 — %3</source>
+        <extracomment>The popup&apos;s entry for the homework due first: the region, the kind of question, the day.</extracomment>
+        <translation>Trabalho de casa: %1, %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkWindow</name>
+    <message>
+        <source>Devoirs</source>
+        <translation>Trabalhos de casa</translation>
+    </message>
+    <message>
+        <source>&amp;Classe&#xa0;:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>É&amp;dition&#xa0;:</source>
+        <translation>Ed&amp;ição:</translation>
+    </message>
+    <message>
+        <source>&amp;Région&#xa0;:</source>
+        <translation>&amp;Região:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions&#xa0;:</source>
+        <translation>&amp;Perguntas:</translation>
+    </message>
+    <message>
+        <source>&amp;Manière de répondre&#xa0;:</source>
+        <translation>&amp;Modo de responder:</translation>
+    </message>
+    <message>
+        <source>&amp;Objectif&#xa0;:</source>
+        <translation>&amp;Objetivo:</translation>
+    </message>
+    <message>
+        <source>Erreurs perm&amp;ises&#xa0;:</source>
+        <translation>Erros &amp;aceites:</translation>
+    </message>
+    <message>
+        <source>&amp;Pour le&#xa0;:</source>
+        <translation>Para o &amp;dia:</translation>
+    </message>
+    <message>
+        <source>une partie finie avec peu d&apos;erreurs</source>
+        <translation>um jogo terminado com poucos erros</translation>
+    </message>
+    <message>
+        <source>tous les pays appris</source>
+        <translation>todos os países aprendidos</translation>
+    </message>
+    <message>
+        <source>Devoirs de la classe</source>
+        <translation>Trabalhos de casa da turma</translation>
+    </message>
+    <message>
+        <source>Devoir</source>
+        <translation>Trabalho de casa</translation>
+    </message>
+    <message>
+        <source>Pour le</source>
+        <translation>Para o dia</translation>
+    </message>
+    <message>
+        <source>Fait</source>
+        <translation>Feito</translation>
+    </message>
+    <message>
+        <source>Essayé</source>
+        <translation>Tentado</translation>
+    </message>
+    <message>
+        <source>Pas commencé</source>
+        <translation>Não começado</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tualiser</source>
+        <translation>At&amp;ualizar</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Lecture des devoirs de la classe...</source>
+        <translation>A ler os trabalhos de casa da turma...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, tous les pays appris</source>
+        <translation>%1, todos os países aprendidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, au plus %n erreurs</source>
+        <translation>
+            <numerusform>%1, no máximo %n erro</numerusform>
+            <numerusform>%1, no máximo %n erros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: %1</source>
+        <translation>O servidor da turma não responde: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devoirs, lus en %1 ms</source>
+        <translation>
+            <numerusform>%n trabalho de casa, lido em %1 ms</numerusform>
+            <numerusform>%n trabalhos de casa, lidos em %1 ms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le devoir est donné.</source>
+        <translation>O trabalho de casa foi dado.</translation>
+    </message>
+    <message>
+        <source>Ce jour est passé&#xa0;: choisissez un jour à venir.</source>
+        <translation>Esse dia já passou: escolha um dia futuro.</translation>
+    </message>
+    <message>
+        <source>Cette classe n&apos;a pas d&apos;élèves.</source>
+        <translation>Esta turma não tem alunos.</translation>
+    </message>
+    <message>
+        <source>Cet objectif ne peut pas être atteint&#xa0;: plus d&apos;erreurs permises que de pays.</source>
+        <translation>Este objetivo não pode ser atingido: mais erros aceites do que países.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse&#xa0;: vous n&apos;êtes pas l&apos;enseignant de cette classe.</source>
+        <translation>O servidor recusa: não é o professor desta turma.</translation>
+    </message>
+    <message>
+        <source>Le serveur refuse ce devoir.</source>
+        <translation>O servidor recusa este trabalho de casa.</translation>
+    </message>
+    <message>
+        <source>Envoi du devoir...</source>
+        <translation>A enviar o trabalho de casa...</translation>
+    </message>
+    <message>
+        <source>classe,devoir,pour le,élève,état</source>
+        <extracomment>The export&apos;s first line: its columns&apos; names, separated by commas.</extracomment>
+        <translation>turma,trabalho de casa,para o dia,aluno,estado</translation>
+    </message>
+    <message>
+        <source>fait</source>
+        <translation>feito</translation>
+    </message>
+    <message>
+        <source>essayé</source>
+        <translation>tentado</translation>
+    </message>
+    <message>
+        <source>pas commencé</source>
+        <translation>não começado</translation>
+    </message>
+    <message>
+        <source>Exporter les devoirs</source>
+        <translation>Exportar os trabalhos de casa</translation>
+    </message>
+    <message>
+        <source>Fichier CSV (*.csv)</source>
+        <translation>Ficheiro CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporté dans %1</source>
+        <translation>Exportado para %1</translation>
+    </message>
+    <message>
+        <source>Do&amp;nner le devoir</source>
+        <translation>Dar o tra&amp;balho</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "editionmenu.h"
 #include "flagdrawings.h"
 #include "gamesession.h"
+#include "homework.h"
 #include "languagemenu.h"
 #include "languages.h"
 #include "learning.h"
@@ -33,6 +34,13 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     setObjectName(QStringLiteral("PopupMenu1"));
     setToolTipsVisible(true); // an entry that cannot be chosen says why
     Aide1 = addWindowKey(window, QStringLiteral("Aide1"), Qt::Key_F1);
+    // The pupil's work due first heads the menu, after the help, while there is some.
+    const auto placeWork = [this, work = classroom.homeworkAction()] {
+        removeAction(work);
+        if (work->isVisible())
+            insertAction(actions().value(1), work);
+    };
+    connect(&classroom.homework(), &Homework::workChanged, this, placeWork);
 
     // Beyond the design: practice, review and the keyboard; then the editions and the regions;
     // then the progress, each group between separators.
@@ -93,6 +101,7 @@ PopupMenu::PopupMenu(QWidget *window, GameSession &session, Learning &learning, 
     connect(&session, &GameSession::editionChosen, this, &PopupMenu::showChoices);
     connect(&session, &GameSession::regionChosen, this, &PopupMenu::showChoices);
     showChoices();
+    placeWork();
 
     addSeparator();
     addAction(learning.progressAction());

@@ -89,14 +89,21 @@ void GameSession::chooseEdition(quiz::Edition edition)
     choices::setEdition(edition); // a file that cannot be written loses only the remembering
 }
 
-void GameSession::chooseRegion(quiz::Region region)
+void GameSession::setRegion(quiz::Region region)
 {
     if (region == quiz_.region())
-        return; // nothing changes, nothing is written
+        return; // nothing changes
     play([this, region] {
         quiz_.useRegion(region);
         told_.push_back([this, region] { emit regionChosen(region); });
     });
+}
+
+void GameSession::chooseRegion(quiz::Region region)
+{
+    if (region == quiz_.region())
+        return; // nothing changes, nothing is written
+    setRegion(region);
     choices::setRegion(region); // a file that cannot be written loses only the remembering
 }
 

@@ -13,8 +13,8 @@
 //   review(countries)     a game over these countries, as a review
 //   chooseEdition(e), chooseRegion(r), chooseQuestionKind(k), chooseAnswerWay(w)
 //                         the board back to its first look, and the choice saved in the settings;
-//                         setEdition(e), setQuestionKind(k) and setAnswerWay(w) do the same
-//                         for this run only
+//                         setEdition(e), setRegion(r), setQuestionKind(k) and setAnswerWay(w)
+//                         do the same for this run only
 //   setLanguage(l)        the board told again what it shows in language l; the game stays as it is
 //
 // What happens, told once the move is over and the board shows it; connect any number:
@@ -67,6 +67,7 @@ public:
     void chooseEdition(quiz::Edition edition);
     void setEdition(quiz::Edition edition);
     void chooseRegion(quiz::Region region);
+    void setRegion(quiz::Region region);
     void chooseQuestionKind(quiz::QuestionKind kind);
     void setQuestionKind(quiz::QuestionKind kind);
     void chooseAnswerWay(quiz::AnswerWay way);
