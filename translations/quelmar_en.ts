@@ -118,6 +118,61 @@
     </message>
 </context>
 <context>
+    <name>Challenge</name>
+    <message>
+        <source>Défi chrono</source>
+        <translation>Race the clock</translation>
+    </message>
+    <message>
+        <source>Ce défi ne compte pas&#xa0;: une question passée ou vue.</source>
+        <translation>This challenge does not count: a question was skipped or shown.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
+        <source>Premier record&#xa0;: %1.</source>
+        <translation>First record: %1.</translation>
+    </message>
+    <message>
+        <source>Nouveau record&#xa0;: %1, %2 de mieux.</source>
+        <translation>New record: %1, %2 better.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1, %2 de plus que le record (%3).</source>
+        <translation>Time: %1, %2 more than the record (%3).</translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1.</source>
+        <translation>Clock: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>Clock: %1, plus %2 for %n error, making %3.</numerusform>
+            <numerusform>Clock: %1, plus %2 for %n errors, making %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1</source>
+        <translation>Clock: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the challenge&apos;s times (12,4 s).</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
     <name>ChooseAnswerer</name>
     <message>
         <source>Choisi&#xa0;: %1.</source>

@@ -118,6 +118,61 @@
     </message>
 </context>
 <context>
+    <name>Challenge</name>
+    <message>
+        <source>Défi chrono</source>
+        <translation>Contra o relógio</translation>
+    </message>
+    <message>
+        <source>Ce défi ne compte pas&#xa0;: une question passée ou vue.</source>
+        <translation>Este desafio não conta: uma pergunta foi passada ou mostrada.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1.</source>
+        <translation>Tempo: %1.</translation>
+    </message>
+    <message>
+        <source>Premier record&#xa0;: %1.</source>
+        <translation>Primeiro recorde: %1.</translation>
+    </message>
+    <message>
+        <source>Nouveau record&#xa0;: %1, %2 de mieux.</source>
+        <translation>Novo recorde: %1, %2 melhor.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1, %2 de plus que le record (%3).</source>
+        <translation>Tempo: %1, %2 a mais que o recorde (%3).</translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1.</source>
+        <translation>Relógio: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>Relógio: %1, mais %2 por %n erro, total %3.</numerusform>
+            <numerusform>Relógio: %1, mais %2 por %n erros, total %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1</source>
+        <translation>Relógio: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the challenge&apos;s times (12,4 s).</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+</context>
+<context>
     <name>ChooseAnswerer</name>
     <message>
         <source>Choisi&#xa0;: %1.</source>
