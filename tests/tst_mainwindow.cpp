@@ -101,7 +101,7 @@ void TestMainWindow::initialState()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
-                                   "Explorer la carte", "Défi chrono", "Toute la classe", "-", "Mes progrès...", "Ma classe...", "Imprimer...",
+                                   "Explorer la carte", "Défi chrono", "Toute la classe", "-", "Mes progrès...", "Ma classe...", "Records de la classe...", "Imprimer...",
                                    "Dire la question et le score"}));
     QVERIFY(!f.classroom->classAction()->isVisible()); // a teacher's only, once the class server says so
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);

@@ -123,7 +123,7 @@ void TestRecordMigration::everyVersionOpens()
         }
         QCOMPARE(r.figures().played, r.lastGames(10).size());
         // No challenge was played before the best times: the first one is a best, kept to be sent.
-        const record::ChallengeKey key{QStringLiteral("today"), QStringLiteral("ouest"), QStringLiteral("pays"), QStringLiteral("click")};
+        const record::ChallengeKey key{QStringLiteral("today"), QStringLiteral("west"), QStringLiteral("pays"), QStringLiteral("click")};
         QVERIFY(!r.challengeBest(key));
         QVERIFY(r.unsentBests().isEmpty());
         const Record::ChallengeKept kept = r.keepChallenge(key, 72400, kNoon);

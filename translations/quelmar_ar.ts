@@ -118,6 +118,49 @@
     </message>
 </context>
 <context>
+    <name>BestsWindow</name>
+    <message>
+        <source>Lecture des records...</source>
+        <translation>جارٍ قراءة الأرقام القياسية...</translation>
+    </message>
+    <message>
+        <source>%1 (vous)</source>
+        <translation>%1 (أنت)</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: les records seront montrés quand il sera là.</source>
+        <translation>خادم الصف لا يستجيب: ستُعرض الأرقام القياسية عندما يعود.</translation>
+    </message>
+    <message>
+        <source>Aucun record de la classe pour ces choix.</source>
+        <translation>لا رقم قياسي للصف لهذه الاختيارات.</translation>
+    </message>
+    <message>
+        <source>Records montrés aux élèves de %1</source>
+        <translation>الأرقام القياسية معروضة لتلاميذ %1</translation>
+    </message>
+    <message>
+        <source>Records de la classe</source>
+        <translation>الأرقام القياسية للصف</translation>
+    </message>
+    <message>
+        <source>Les meilleurs temps de la classe au défi chrono, pour l&apos;édition, la région, les questions et la façon de répondre de la partie&#xa0;:</source>
+        <translation>أفضل أوقات الصف في تحدي الوقت، لإصدار اللعبة ومنطقتها وأسئلتها وطريقة الإجابة:</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>Challenge</name>
     <message>
         <source>Défi chrono</source>
@@ -174,6 +217,10 @@
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>Records de la classe...</source>
+        <translation>الأرقام القياسية للصف...</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,16 @@
 
 #include "TLabel.h"
 #include "announcer.h"
+#include "bestswindow.h"
+#include "classroom.h"
+#include "classserver.h"
 #include "colours.h"
 #include "countries.h"
 #include "fonts.h"
 #include "gamesession.h"
 #include "keys.h"
+
+#include "secondarywindow.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -19,9 +24,16 @@ constexpr QPoint kTimePlace{5, 426};
 constexpr int kTickMs = 100; // the time shows in tenths
 } // namespace
 
-Challenge::Challenge(GameSession &session, record::Record &record, Announcer &announcer, QWidget *board)
-    : session_(session), record_(record), announcer_(announcer)
+Challenge::Challenge(GameSession &session, record::Record &record, Announcer &announcer, Classroom &classroom, QWidget *board)
+    : session_(session), record_(record), announcer_(announcer), classroom_(classroom), link_(record), board_(board)
 {
+    boardEntry_ = new QAction(this);
+    boardEntry_->setObjectName(QStringLiteral("Records1"));
+    boardEntry_->setVisible(false);
+    connect(boardEntry_, &QAction::triggered, this, &Challenge::showBoard);
+    // A new best goes to the class at once; what waited from an earlier run, with the next game.
+    connect(this, &Challenge::bestKept, &link_, &record::BestsLink::soon);
+    connect(&session, &GameSession::gameStarted, &link_, &record::BestsLink::soon);
     entry_ = new QAction(this);
     entry_->setObjectName(QStringLiteral("Chrono1"));
     connect(entry_, &QAction::triggered, this, &Challenge::begin);
@@ -43,6 +55,21 @@ Challenge::Challenge(GameSession &session, record::Record &record, Announcer &an
     retranslate();
 }
 
+void Challenge::refreshBoardEntry()
+{
+    const record::ClassLink *link = classroom_.classLink();
+    boardEntry_->setVisible(link && link->reached());
+    link_.soon();
+}
+
+void Challenge::showBoard()
+{
+    if (!window_)
+        window_ = std::make_unique<BestsWindow>(link_, board_);
+    window_->showBoard(key());
+    secondarywindow::showInFront(window_.get(), board_);
+}
+
 Challenge::~Challenge()
 {
     announcer_.setScoreWords(nullptr);
@@ -52,6 +79,7 @@ Challenge::~Challenge()
 void Challenge::retranslate()
 {
     entry_->setText(tr("Défi chrono"));
+    boardEntry_->setText(tr("Records de la classe..."));
     showTime();
 }
 

@@ -6,6 +6,7 @@
 // it is the best for its edition, region, kind and way, and told with the gap to the best before.
 #pragma once
 
+#include "bestboard.h"
 #include "record.h"
 
 #include <QElapsedTimer>
@@ -13,9 +14,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 class Announcer;
+class BestsWindow;
+class Classroom;
 class GameSession;
 class QAction;
 class QWidget;
@@ -27,13 +31,19 @@ public:
     static constexpr qint64 kPenaltyMs = 5000;
 
     // board: where the running time is drawn; the announcer adds it to the score key.
-    Challenge(GameSession &session, record::Record &record, Announcer &announcer, QWidget *board);
+    Challenge(GameSession &session, record::Record &record, Announcer &announcer, Classroom &classroom, QWidget *board);
     ~Challenge() override;
 
     // "Défi chrono": starts a challenge game; whoever builds the popup menu places it.
     QAction *entry() const { return entry_; }
     void begin();
     void retranslate();
+    // "Records de la classe...": shown where the class server is reached; opens the class's board.
+    QAction *boardEntry() const { return boardEntry_; }
+    void refreshBoardEntry();
+    void showBoard();
+    BestsWindow *boardWindow() const { return window_.get(); }
+    record::BestsLink &bestsLink() { return link_; }
 
     bool running() const { return running_; }
     // The running time and the penalties so far, in ms.
@@ -58,12 +68,21 @@ private:
     void ended();
     void stop();
     void showTime();
+public:
+    // The edition, region, kind and way of the game chosen, as the record keys them.
     record::ChallengeKey key() const;
+
+private:
 
     GameSession &session_;
     record::Record &record_;
     Announcer &announcer_;
     QAction *entry_;
+    QAction *boardEntry_;
+    Classroom &classroom_;
+    record::BestsLink link_; // the best times sent, offline first
+    std::unique_ptr<BestsWindow> window_;
+    QWidget *board_;
     TLabel *label_;
     QTimer tick_;
     QElapsedTimer clock_;
