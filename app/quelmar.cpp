@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 #include "announcer.h"
+#include "challenge.h"
 #include "choices.h"
 #include "classroom.h"
 #include "flagdrawings.h"
@@ -27,6 +28,10 @@ Quelmar::Quelmar(TForm1::Pictures pictures)
     QObject::connect(window_->PopupMenu1->Imprimer1, &QAction::triggered, printDesk_.get(), &PrintDesk::showPrint);
     wholeClass_ = std::make_unique<WholeClass>(*session_, window_.get());
     QObject::connect(window_->PopupMenu1->Classe1, &QAction::triggered, wholeClass_.get(), &WholeClass::open);
+    challenge_ = std::make_unique<Challenge>(*session_, *record_, *announcer_, *classroom_, window_.get());
+    window_->PopupMenu1->insertAction(window_->PopupMenu1->Classe1, challenge_->entry());
+    window_->PopupMenu1->insertAction(window_->PopupMenu1->Imprimer1, challenge_->boardEntry());
+    QObject::connect(window_->PopupMenu1, &QMenu::aboutToShow, challenge_.get(), &Challenge::refreshBoardEntry);
     // The design's questions need nothing more; another kind chosen in an earlier run is set now.
     quiz::QuestionKind kind = choices::questionKind();
     if (kind == quiz::QuestionKind::Flags && !flagdrawings::available())

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Announcer;
+class Challenge;
 class Classroom;
 class GameSession;
 class Learning;
@@ -36,6 +37,7 @@ public:
     PrintDesk &printDesk() { return *printDesk_; }
     Announcer &announcer() { return *announcer_; }
     WholeClass &wholeClass() { return *wholeClass_; }
+    Challenge &challenge() { return *challenge_; }
 
 private:
     // Destroyed in the reverse order: those who listen to the session go before it, and the
@@ -48,5 +50,6 @@ private:
     std::unique_ptr<PrintDesk> printDesk_;
     std::unique_ptr<Announcer> announcer_;
     std::unique_ptr<WholeClass> wholeClass_;
+    std::unique_ptr<Challenge> challenge_;
     std::unique_ptr<TForm2> about_;
 };

@@ -310,4 +310,74 @@ GRANT SELECT, INSERT ON quelmar.homework_done TO quelmar_eleve;
 GRANT SELECT ON quelmar.homework_done TO quelmar_enseignant;
 -- End of homework -----------------------------------------------------------------------------
 
+-- Challenge
+-- The best times of the challenge against the clock ("Défi chrono"), each sent once by the pupil's
+-- machine under an id of its own (a second sending changes nothing); a pupil's board is the
+-- best of these for each edition, region, kind of question and way of answering.
+CREATE TABLE IF NOT EXISTS quelmar.best_times (
+    id uuid PRIMARY KEY,
+    pupil name NOT NULL DEFAULT session_user,
+    edition text NOT NULL CHECK (edition IN ('1993-2011', 'today')),
+    region text NOT NULL CHECK (region IN ('all', 'north', 'west', 'middle', 'east', 'south')),
+    question text NOT NULL CHECK (question IN ('pays', 'capitales', 'drapeaux')),
+    answer text NOT NULL CHECK (answer IN ('click', 'write', 'choose')),
+    ms integer NOT NULL CHECK (ms BETWEEN 0 AND 86400000), -- running time plus penalties
+    at bigint NOT NULL,                                    -- ms since 1970, UTC
+    received timestamptz NOT NULL DEFAULT clock_timestamp()
+);
+CREATE INDEX IF NOT EXISTS best_times_by_choice ON quelmar.best_times (edition, region, question, answer, pupil, ms);
+ALTER TABLE quelmar.best_times ENABLE ROW LEVEL SECURITY;
+-- The first names the school's directory gives its pupils, written by the administrator (or the
+-- directory's own sync); a pupil without one is shown by the login.
+CREATE TABLE IF NOT EXISTS quelmar.pupil_names (
+    pupil name PRIMARY KEY,
+    first_name text NOT NULL CHECK (length(first_name) BETWEEN 1 AND 100)
+);
+ALTER TABLE quelmar.pupil_names ENABLE ROW LEVEL SECURITY;
+-- The classes whose teacher turned the board of best times off.
+CREATE TABLE IF NOT EXISTS quelmar.boards_off (
+    class text PRIMARY KEY REFERENCES quelmar.classes (name) ON DELETE CASCADE ON UPDATE CASCADE
+);
+ALTER TABLE quelmar.boards_off ENABLE ROW LEVEL SECURITY;
+
+-- The pupil's classmates (the pupil too) in the classes whose board is on: runs as its owner,
+-- for pupils read neither the classes nor the switches.
+CREATE OR REPLACE FUNCTION quelmar.my_classmates() RETURNS name[]
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT coalesce(array_agg(DISTINCT p), '{}') FROM quelmar.classes c, unnest(c.pupils) p
+    WHERE session_user = ANY (c.pupils) AND NOT EXISTS (SELECT FROM quelmar.boards_off o WHERE o.class = c.name)
+$$;
+REVOKE ALL ON FUNCTION quelmar.my_classmates() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION quelmar.my_classmates() TO quelmar_eleve;
+
+DROP POLICY IF EXISTS own_best_times ON quelmar.best_times;
+CREATE POLICY own_best_times ON quelmar.best_times TO quelmar_eleve
+    USING (pupil = session_user) WITH CHECK (pupil = session_user);
+DROP POLICY IF EXISTS classmates_best_times ON quelmar.best_times;
+CREATE POLICY classmates_best_times ON quelmar.best_times FOR SELECT TO quelmar_eleve
+    USING (pupil = ANY (quelmar.my_classmates()));
+DROP POLICY IF EXISTS class_best_times ON quelmar.best_times;
+CREATE POLICY class_best_times ON quelmar.best_times FOR SELECT TO quelmar_enseignant
+    USING (pupil = ANY (quelmar.my_pupils()));
+DROP POLICY IF EXISTS classmates_names ON quelmar.pupil_names;
+CREATE POLICY classmates_names ON quelmar.pupil_names FOR SELECT TO quelmar_eleve
+    USING (pupil = session_user OR pupil = ANY (quelmar.my_classmates()));
+DROP POLICY IF EXISTS class_names ON quelmar.pupil_names;
+CREATE POLICY class_names ON quelmar.pupil_names FOR SELECT TO quelmar_enseignant
+    USING (pupil = ANY (quelmar.my_pupils()));
+DROP POLICY IF EXISTS own_boards ON quelmar.boards_off;
+CREATE POLICY own_boards ON quelmar.boards_off TO quelmar_enseignant
+    USING (class IN (SELECT name FROM quelmar.classes WHERE teacher = session_user))
+    WITH CHECK (class IN (SELECT name FROM quelmar.classes WHERE teacher = session_user));
+
+-- Pupils add and read their best times (never change or delete them); teachers read them and
+-- turn their classes' boards on and off.
+REVOKE ALL ON quelmar.best_times, quelmar.pupil_names, quelmar.boards_off FROM PUBLIC;
+GRANT SELECT, INSERT ON quelmar.best_times TO quelmar_eleve;
+GRANT SELECT ON quelmar.pupil_names TO quelmar_eleve, quelmar_enseignant;
+GRANT SELECT ON quelmar.best_times TO quelmar_enseignant;
+GRANT SELECT, INSERT, DELETE ON quelmar.boards_off TO quelmar_enseignant;
+-- End of the challenge's section.
+
 COMMIT;

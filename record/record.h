@@ -62,6 +62,17 @@ struct SharedAnswer {
 // are the caller's to read.
 SharedAnswer sharedAnswerFrom(const QSqlQuery &row);
 
+// What a challenge's best time is kept for; the texts are the record's keys ("today", "ouest"...).
+struct ChallengeKey {
+    QString edition, region, question, answer;
+};
+// A best time as the class server keeps it.
+struct SharedBest {
+    QString id;
+    ChallengeKey key;
+    qint64 ms = 0, at = 0;
+};
+
 struct Figures {
     int played = 0, finished = 0;
     // By edition: the best score of a finished full game, and the shortest one with every
@@ -81,7 +92,7 @@ const char *networkFilesystem(unsigned long statfsMagic);
 
 class Record {
 public:
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
     // The version from which each answer knows what its question asked.
     static constexpr int kQuestionsVersion = 4;
     // The version from which each answer and game has an id unique across machines.
@@ -89,6 +100,8 @@ public:
     // The version from which each answer and game knows how it was answered (a click on the
     // map, a name written or chosen); each way has its own boxes and figures.
     static constexpr int kAnswerWaysVersion = 6;
+    // The version from which the record keeps the best time of the challenge against the clock.
+    static constexpr int kChallengesVersion = 7;
 
     // The record at path; an empty path records nothing.
     explicit Record(QString path);
@@ -162,6 +175,18 @@ public:
     int takeIn(const QList<SharedAnswer> &answers);
     QString syncValue(const QString &key);
     bool setSyncValue(const QString &key, const QString &value);
+
+    // The challenge against the clock: the best time (ms, penalties in) of one edition, region,
+    // kind of question and way of answering; a time kept, and the best before it (none when
+    // the first, or when nothing could be kept). A new best waits to be sent to the class.
+    std::optional<qint64> challengeBest(const ChallengeKey &key);
+    struct ChallengeKept {
+        bool kept = false, best = false;  // written; better than the best before
+        std::optional<qint64> before;     // the best before it
+    };
+    ChallengeKept keepChallenge(const ChallengeKey &key, qint64 ms, qint64 now);
+    QList<SharedBest> unsentBests();
+    bool markBestsSent(const QStringList &ids);
 
     // Closes the file cleanly; answers after it are not recorded.
     void close();

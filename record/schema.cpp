@@ -148,6 +148,19 @@ const char *const kAnswerWayStatements[] = {
     "CREATE INDEX games_by_start ON games (question, answer, started)",
 };
 
+// The seventh: the best time of the challenge against the clock, for each edition, region, kind
+// of question and way of answering; each best gets an id and waits to be sent to the class server.
+const char *const kChallenges = "CREATE TABLE challenges ("
+                                " edition TEXT NOT NULL,"
+                                " region TEXT NOT NULL,"
+                                " question TEXT NOT NULL,"
+                                " answer TEXT NOT NULL,"
+                                " best_ms INTEGER NOT NULL CHECK (best_ms >= 0)," // running time plus penalties
+                                " at INTEGER NOT NULL,"                            // ms since 1970, UTC
+                                " uuid TEXT NOT NULL UNIQUE,"
+                                " sent INTEGER NOT NULL DEFAULT 0,"
+                                " PRIMARY KEY (edition, region, question, answer)) WITHOUT ROWID";
+
 } // namespace
 
 QString totalsOfGames()
@@ -170,6 +183,7 @@ bool create(QSqlDatabase db)
     statements.push_back(kSync);
     statements.insert(statements.end(), std::begin(kIdStatements), std::end(kIdStatements));
     statements.insert(statements.end(), std::begin(kAnswerWayStatements), std::end(kAnswerWayStatements));
+    statements.push_back(kChallenges);
     for (const char *statement : statements) {
         if (!q.exec(QLatin1String(statement))) {
             db.rollback();
@@ -265,6 +279,10 @@ bool migrate(QSqlDatabase db, int from, const std::atomic<bool> *stop)
             if (!q.exec(QLatin1String(statement)))
                 return fail();
     }
+    if (stopped())
+        return fail();
+    if (from < Record::kChallengesVersion && !q.exec(QLatin1String(kChallenges)))
+        return fail(); // no challenge was played before
     if (stopped() || !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(Record::kSchemaVersion))
         || !q.exec(QStringLiteral("COMMIT")))
         return fail();

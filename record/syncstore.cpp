@@ -30,7 +30,8 @@ bool Record::clear()
     const QString forget = QStringLiteral("INSERT OR REPLACE INTO sync VALUES ('%1', '1')").arg(syncKey::kForget);
     const QString unfetch = QStringLiteral("DELETE FROM sync WHERE key = '%1'").arg(syncKey::kFetched);
     for (const QString &statement : {QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("DELETE FROM answers"), QStringLiteral("DELETE FROM review"),
-                                     QStringLiteral("DELETE FROM games"), QStringLiteral("DELETE FROM totals"), forget, unfetch,
+                                     QStringLiteral("DELETE FROM games"), QStringLiteral("DELETE FROM totals"),
+                                     QStringLiteral("DELETE FROM challenges"), forget, unfetch,
                                      QStringLiteral("COMMIT")}) {
         if (!q.exec(statement)) {
             writeFailed(q.lastError());

@@ -101,7 +101,7 @@ void TestMainWindow::initialState()
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(entries, (QStringList{"Aide", "-", "Rejouer les pays manqués", "Réviser (0 pays)", "Répondre au clavier", "-",
                                    "Afrique de 1993 à 2011 (53 pays)", "Afrique d'aujourd'hui (54 pays)", "Région", "Questions", "Langue",
-                                   "Explorer la carte", "Toute la classe", "-", "Mes progrès...", "Ma classe...", "Imprimer...",
+                                   "Explorer la carte", "Défi chrono", "Toute la classe", "-", "Mes progrès...", "Ma classe...", "Records de la classe...", "Imprimer...",
                                    "Dire la question et le score"}));
     QVERIFY(!f.classroom->classAction()->isVisible()); // a teacher's only, once the class server says so
     QCOMPARE(f.PopupMenu1->actions().first(), f.Aide1);
@@ -177,6 +177,7 @@ void TestMainWindow::stackingOrder()
     expected << QStringList{"re_commencer", "boutonPasse", "boutonVoir", "BitBtn1", "Button1"};
     expected << QStringLiteral("notice"); // what a screen reader hears of the game; it has no size
     expected << QStringLiteral("anneau"); // the keyboard's focus ring, raised over all when shown
+    expected << QStringLiteral("chrono"); // a challenge's running time, hidden otherwise
 
     Windows w;
     QCOMPARE(harness::stackingOrder(&w.f()), expected);

@@ -82,6 +82,7 @@ void TestRecordMigration::everyVersionOpens_data()
     QTest::newRow("version 3") << "record-v3.sql" << 16 << 16;
     QTest::newRow("version 4") << "record-v4.sql" << 18 << 18;
     QTest::newRow("version 5 (ids for the class server)") << "record-v5.sql" << 18 << 11;
+    QTest::newRow("version 6 (ways of answering)") << "record-v6.sql" << 20 << 12;
 }
 
 // Each version opens with all its rows; every answer and game then has an id of its own,
@@ -94,7 +95,8 @@ void TestRecordMigration::everyVersionOpens()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progres.sqlite"));
     sql(path, fixtures::statements(fixture));
-    const bool hadIds = fixture == QLatin1String("record-v5.sql");
+    const bool hadWays = fixture == QLatin1String("record-v6.sql");
+    const bool hadIds = hadWays || fixture == QLatin1String("record-v5.sql");
     const QString before = hadIds ? sql(path, {QStringLiteral("SELECT group_concat(uuid) FROM (SELECT uuid FROM answers ORDER BY id)")}).toString()
                                   : QString();
     WarningCatcher warnings;
@@ -104,18 +106,30 @@ void TestRecordMigration::everyVersionOpens()
         QCOMPARE(r.unsentCount(), unsent);
         QCOMPARE(r.unsent(100).size(), unsent);
         QVERIFY(!r.lastGames(10).isEmpty());
-        // Every earlier answer was a click on the map.
+        // Every answer before the ways was a click on the map; those after keep their way.
         for (const record::GameSummary &g : r.lastGames(10))
             QCOMPARE(g.answer, quiz::AnswerWay::Click);
         for (const record::SharedAnswer &a : r.unsent(100))
-            QCOMPARE(a.answer, QStringLiteral("click"));
+            QCOMPARE(a.answer, QLatin1String(hadWays && a.id.endsWith(QLatin1String("19")) ? "write" : "click"));
+        if (hadWays)
+            QCOMPARE(r.lastGames(10, QuestionKind::Countries, quiz::AnswerWay::Write).size(), 1);
         for (quiz::AnswerWay way : {quiz::AnswerWay::Write, quiz::AnswerWay::Choose}) {
+            if (hadWays && way == quiz::AnswerWay::Write)
+                continue;
             QVERIFY(r.lastGames(10, QuestionKind::Countries, way).isEmpty());
             QCOMPARE(r.figures(QuestionKind::Countries, way).played, 0);
             for (const record::CountryProgress &row : r.progress(Edition::Africa1993, kNoon, QuestionKind::Countries, way))
                 QCOMPARE(row.asked, 0);
         }
         QCOMPARE(r.figures().played, r.lastGames(10).size());
+        // No challenge was played before the best times: the first one is a best, kept to be sent.
+        const record::ChallengeKey key{QStringLiteral("today"), QStringLiteral("west"), QStringLiteral("pays"), QStringLiteral("click")};
+        QVERIFY(!r.challengeBest(key));
+        QVERIFY(r.unsentBests().isEmpty());
+        const Record::ChallengeKept kept = r.keepChallenge(key, 72400, kNoon);
+        QVERIFY(kept.kept && kept.best && !kept.before);
+        QCOMPARE(r.challengeBest(key), std::optional<qint64>(72400));
+        QCOMPARE(r.unsentBests().size(), 1);
     }
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), Record::kSchemaVersion);
@@ -133,6 +147,7 @@ void TestRecordMigration::migratesRowByRow_data()
     QTest::newRow("the third") << "record-v3.sql";
     QTest::newRow("the fourth (kinds of question)") << "record-v4.sql";
     QTest::newRow("the fifth (ids)") << "record-v5.sql";
+    QTest::newRow("the sixth (ways of answering)") << "record-v6.sql";
 }
 
 // Every game, answer, box and total of an older record is there after the migration, row by row,
@@ -190,9 +205,17 @@ void TestRecordMigration::migratesRowByRow()
         QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT question FROM answers UNION SELECT question FROM games"
                                           " UNION SELECT question FROM review UNION SELECT question FROM totals")),
                  QStringList{QStringLiteral("pays")});
-    QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT answer FROM answers UNION SELECT answer FROM games"
-                                      " UNION SELECT answer FROM review UNION SELECT answer FROM totals")),
-             QStringList{QStringLiteral("click")});
+    if (file == QLatin1String("record-v6.sql")) {
+        const QString ways = QStringLiteral("SELECT id, answer FROM answers UNION ALL SELECT id, answer FROM games ORDER BY 2, 1");
+        QCOMPARE(rows(path, ways), rows(before, ways));
+        QCOMPARE(rows(path, QStringLiteral("SELECT edition, question, answer, country, box, last, asked, rights FROM review ORDER BY 1, 2, 3, 4")),
+                 rows(before, QStringLiteral("SELECT edition, question, answer, country, box, last, asked, rights FROM review ORDER BY 1, 2, 3, 4")));
+    } else {
+        QCOMPARE(rows(path, QStringLiteral("SELECT DISTINCT answer FROM answers UNION SELECT answer FROM games"
+                                          " UNION SELECT answer FROM review UNION SELECT answer FROM totals")),
+                 QStringList{QStringLiteral("click")});
+    }
+    QCOMPARE(rows(path, QStringLiteral("SELECT COUNT(*) FROM challenges")), QStringList{QStringLiteral("0")});
 }
 
 void TestRecordMigration::migratesWhilePlaying_data()

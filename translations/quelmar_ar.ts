@@ -118,6 +118,112 @@
     </message>
 </context>
 <context>
+    <name>BestsWindow</name>
+    <message>
+        <source>Lecture des records...</source>
+        <translation>جارٍ قراءة الأرقام القياسية...</translation>
+    </message>
+    <message>
+        <source>%1 (vous)</source>
+        <translation>%1 (أنت)</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: les records seront montrés quand il sera là.</source>
+        <translation>خادم الصف لا يستجيب: ستُعرض الأرقام القياسية عندما يعود.</translation>
+    </message>
+    <message>
+        <source>Aucun record de la classe pour ces choix.</source>
+        <translation>لا رقم قياسي للصف لهذه الاختيارات.</translation>
+    </message>
+    <message>
+        <source>Records montrés aux élèves de %1</source>
+        <translation>الأرقام القياسية معروضة لتلاميذ %1</translation>
+    </message>
+    <message>
+        <source>Records de la classe</source>
+        <translation>الأرقام القياسية للصف</translation>
+    </message>
+    <message>
+        <source>Les meilleurs temps de la classe au défi chrono, pour l&apos;édition, la région, les questions et la façon de répondre de la partie&#xa0;:</source>
+        <translation>أفضل أوقات الصف في تحدي الوقت، لإصدار اللعبة ومنطقتها وأسئلتها وطريقة الإجابة:</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>Challenge</name>
+    <message>
+        <source>Défi chrono</source>
+        <translation>تحدي الوقت</translation>
+    </message>
+    <message>
+        <source>Ce défi ne compte pas&#xa0;: une question passée ou vue.</source>
+        <translation>هذا التحدي لا يُحتسب: سؤال تم تخطيه أو عرضه.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1.</source>
+        <translation>الوقت: %1.</translation>
+    </message>
+    <message>
+        <source>Premier record&#xa0;: %1.</source>
+        <translation>أول رقم قياسي: %1.</translation>
+    </message>
+    <message>
+        <source>Nouveau record&#xa0;: %1, %2 de mieux.</source>
+        <translation>رقم قياسي جديد: %1، أفضل بـ %2.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1, %2 de plus que le record (%3).</source>
+        <translation>الوقت: %1، أكثر من الرقم القياسي (%3) بـ %2.</translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1.</source>
+        <translation>الوقت: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>الوقت: %1، زائد %2 لـ %n خطأ، المجموع %3.</numerusform>
+            <numerusform>الوقت: %1، زائد %2 لـ %n خطأ، المجموع %3.</numerusform>
+            <numerusform>الوقت: %1، زائد %2 لخطأين، المجموع %3.</numerusform>
+            <numerusform>الوقت: %1، زائد %2 لـ %n أخطاء، المجموع %3.</numerusform>
+            <numerusform>الوقت: %1، زائد %2 لـ %n خطأً، المجموع %3.</numerusform>
+            <numerusform>الوقت: %1، زائد %2 لـ %n خطأ، المجموع %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1</source>
+        <translation>الوقت: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the challenge&apos;s times (12,4 s).</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>Records de la classe...</source>
+        <translation>الأرقام القياسية للصف...</translation>
+    </message>
+</context>
+<context>
     <name>ChooseAnswerer</name>
     <message>
         <source>Choisi&#xa0;: %1.</source>

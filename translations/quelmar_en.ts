@@ -118,6 +118,108 @@
     </message>
 </context>
 <context>
+    <name>BestsWindow</name>
+    <message>
+        <source>Lecture des records...</source>
+        <translation>Reading the records...</translation>
+    </message>
+    <message>
+        <source>%1 (vous)</source>
+        <translation>%1 (you)</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: les records seront montrés quand il sera là.</source>
+        <translation>The class server does not answer: the records will be shown once it is there.</translation>
+    </message>
+    <message>
+        <source>Aucun record de la classe pour ces choix.</source>
+        <translation>No class record for these choices.</translation>
+    </message>
+    <message>
+        <source>Records montrés aux élèves de %1</source>
+        <translation>Records shown to the pupils of %1</translation>
+    </message>
+    <message>
+        <source>Records de la classe</source>
+        <translation>Class records</translation>
+    </message>
+    <message>
+        <source>Les meilleurs temps de la classe au défi chrono, pour l&apos;édition, la région, les questions et la façon de répondre de la partie&#xa0;:</source>
+        <translation>The class&apos;s best times racing the clock, for the game&apos;s edition, region, questions and way of answering:</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Challenge</name>
+    <message>
+        <source>Défi chrono</source>
+        <translation>Race the clock</translation>
+    </message>
+    <message>
+        <source>Ce défi ne compte pas&#xa0;: une question passée ou vue.</source>
+        <translation>This challenge does not count: a question was skipped or shown.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
+        <source>Premier record&#xa0;: %1.</source>
+        <translation>First record: %1.</translation>
+    </message>
+    <message>
+        <source>Nouveau record&#xa0;: %1, %2 de mieux.</source>
+        <translation>New record: %1, %2 better.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1, %2 de plus que le record (%3).</source>
+        <translation>Time: %1, %2 more than the record (%3).</translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1.</source>
+        <translation>Clock: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>Clock: %1, plus %2 for %n error, making %3.</numerusform>
+            <numerusform>Clock: %1, plus %2 for %n errors, making %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1</source>
+        <translation>Clock: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the challenge&apos;s times (12,4 s).</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Records de la classe...</source>
+        <translation>Class records...</translation>
+    </message>
+</context>
+<context>
     <name>ChooseAnswerer</name>
     <message>
         <source>Choisi&#xa0;: %1.</source>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="fr">
 <context>
+    <name>Challenge</name>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>Chrono&#xa0;: %1, plus %2 pour %n erreur, soit %3.</numerusform>
+            <numerusform>Chrono&#xa0;: %1, plus %2 pour %n erreurs, soit %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassWindow</name>
     <message numerus="yes">
         <source>%n élèves, lu en %1 ms</source>

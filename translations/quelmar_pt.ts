@@ -118,6 +118,108 @@
     </message>
 </context>
 <context>
+    <name>BestsWindow</name>
+    <message>
+        <source>Lecture des records...</source>
+        <translation>A ler os recordes...</translation>
+    </message>
+    <message>
+        <source>%1 (vous)</source>
+        <translation>%1 (você)</translation>
+    </message>
+    <message>
+        <source>Le serveur de la classe ne répond pas&#xa0;: les records seront montrés quand il sera là.</source>
+        <translation>O servidor da turma não responde: os recordes serão mostrados quando estiver disponível.</translation>
+    </message>
+    <message>
+        <source>Aucun record de la classe pour ces choix.</source>
+        <translation>Nenhum recorde da turma para estas escolhas.</translation>
+    </message>
+    <message>
+        <source>Records montrés aux élèves de %1</source>
+        <translation>Recordes mostrados aos alunos de %1</translation>
+    </message>
+    <message>
+        <source>Records de la classe</source>
+        <translation>Recordes da turma</translation>
+    </message>
+    <message>
+        <source>Les meilleurs temps de la classe au défi chrono, pour l&apos;édition, la région, les questions et la façon de répondre de la partie&#xa0;:</source>
+        <translation>Os melhores tempos da turma contra o relógio, para a edição, a região, as perguntas e a forma de responder do jogo:</translation>
+    </message>
+    <message>
+        <source>Élève</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Challenge</name>
+    <message>
+        <source>Défi chrono</source>
+        <translation>Contra o relógio</translation>
+    </message>
+    <message>
+        <source>Ce défi ne compte pas&#xa0;: une question passée ou vue.</source>
+        <translation>Este desafio não conta: uma pergunta foi passada ou mostrada.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1.</source>
+        <translation>Tempo: %1.</translation>
+    </message>
+    <message>
+        <source>Premier record&#xa0;: %1.</source>
+        <translation>Primeiro recorde: %1.</translation>
+    </message>
+    <message>
+        <source>Nouveau record&#xa0;: %1, %2 de mieux.</source>
+        <translation>Novo recorde: %1, %2 melhor.</translation>
+    </message>
+    <message>
+        <source>Temps&#xa0;: %1, %2 de plus que le record (%3).</source>
+        <translation>Tempo: %1, %2 a mais que o recorde (%3).</translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1.</source>
+        <translation>Relógio: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chrono&#xa0;: %1, plus %2 pour %n erreur(s), soit %3.</source>
+        <translation>
+            <numerusform>Relógio: %1, mais %2 por %n erro, total %3.</numerusform>
+            <numerusform>Relógio: %1, mais %2 por %n erros, total %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chrono&#xa0;: %1</source>
+        <translation>Relógio: %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of the challenge&apos;s times (12,4 s).</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Records de la classe...</source>
+        <translation>Recordes da turma...</translation>
+    </message>
+</context>
+<context>
     <name>ChooseAnswerer</name>
     <message>
         <source>Choisi&#xa0;: %1.</source>

@@ -82,8 +82,11 @@ QString Announcer::counters() const
 
 QString Announcer::score() const
 {
-    const QString more = moveWords_ ? moveWords_() : QString();
-    return more.isEmpty() ? plainScore() : plainScore() + QLatin1Char(' ') + more;
+    QString all = plainScore();
+    for (const auto *words : {&moveWords_, &scoreWords_})
+        if (const QString more = *words ? (*words)() : QString(); !more.isEmpty())
+            all += QLatin1Char(' ') + more;
+    return all;
 }
 
 QString Announcer::plainScore() const

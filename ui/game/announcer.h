@@ -42,6 +42,8 @@ public:
     // What else each move says, between its result and the next question (after the end), and
     // what the score key adds: who plays now, say. None by default.
     void setMoveWords(std::function<QString()> words) { moveWords_ = std::move(words); }
+    // What the score key alone adds (the running time of a challenge, say). None by default.
+    void setScoreWords(std::function<QString()> words) { scoreWords_ = std::move(words); }
     // What the player wrote or chose, and what else the board shows of the answer (the right
     // spelling), said with the result of the answer that follows.
     void noteAnswer(const QString &before, const QString &after = {});
@@ -72,6 +74,7 @@ private:
     TNotice *notice_;
     std::function<QString(int)> questionWords_;
     std::function<QString()> moveWords_;
+    std::function<QString()> scoreWords_;
     QString before_, after_; // around the next result
     QString result_;   // the last answer's result, until said
     int question_ = 0; // the country just put, until said
